@@ -1,0 +1,267 @@
+// bench.cpp -- measures the game where it runs: frame rate, start-up against its floor,
+// round setup and memory. Run from assets/ on an X server; `make bench` does both.
+#include <GL/freeglut.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#define ILUT_USE_OPENGL
+#include <IL/il.h>
+#include <IL/ilu.h>
+#include <IL/ilut.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hollowmint.h"
+
+using benchclock = std::chrono::steady_clock;
+
+const int runs = 7;             // each figure is the median of this many
+const int startupruns = 15;     // start-up varies more from run to run
+const double frameseconds = 1.0; // length of one frame-rate run
+const int setupsperrun = 200;
+const int reportfd = 3;
+const int warmupframes = 50;          // where a child says it has shown its first frame
+
+static double seconds(benchclock::time_point since)
+{
+    return std::chrono::duration<double>(benchclock::now() - since).count();
+}
+
+struct figure {
+    double median, low, high;
+};
+
+static figure summarise(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return {v[v.size() / 2], v.front(), v.back()};
+}
+
+static figure measure(const std::function<double()>& run)
+{
+    std::vector<double> v;
+    for (int i = 0; i < runs; i++)
+        v.push_back(run());
+    return summarise(v);
+}
+
+static void print(std::FILE* out, const char* what, figure f, const char* unit, const char* target)
+{
+    char spread[48];
+    std::snprintf(spread, sizeof spread, "(%.2f to %.2f)", f.low, f.high);
+    std::fprintf(out, "%-30s %10.2f %-4s %-20s   %s\n", what, f.median, unit, spread, target);
+}
+
+// Children: the game's own start-up, and its floor, each telling the parent when its first frame is shown.
+static void reportshown()
+{
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    const std::string peak = std::to_string(usage.ru_maxrss) + "\n";
+    if (write(reportfd, peak.data(), peak.size()) < 0)
+        std::exit(1);
+    std::exit(0);
+}
+
+static void gamefirstframe()
+{
+    display();
+    glFinish();
+    reportshown();
+}
+
+static int startupchild(int argc, char** argv)
+{
+    openwindow(&argc, argv);
+    score.points = 0;
+    init();
+    registercallbacks();
+    glutDisplayFunc(gamefirstframe);
+    glutMainLoop();
+    return 1;
+}
+
+static void floorfirstframe()
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glutSwapBuffers();
+    glFinish();
+    reportshown();
+}
+
+// The window and the hundred loads and uploads of the tile strip that the game cannot do without.
+static int floorchild(int argc, char** argv)
+{
+    openwindow(&argc, argv);
+    ilInit();
+    iluInit();
+    ilutInit();
+    for (int i = 0; i < striptiles; i++) {
+        ILuint image;
+        ilGenImages(1, &image);
+        ilBindImage(image);
+        ilLoadImage("textures.gif");
+        ilutGLBindTexImage();
+        ilDeleteImages(1, &image);
+    }
+    glutDisplayFunc(floorfirstframe);
+    glutMainLoop();
+    return 1;
+}
+
+struct startup {
+    double seconds;
+    long peakkib;
+};
+
+static startup runchild(const char* self, const char* mode)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {0, 0};
+    const auto start = benchclock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], reportfd);
+        if (std::freopen("/dev/null", "w", stdout) == nullptr)
+            _exit(127);
+        execl(self, self, mode, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char line[32] = {};
+    const ssize_t got = read(fds[0], line, sizeof line - 1);
+    const double elapsed = seconds(start);
+    close(fds[0]);
+    waitpid(pid, nullptr, 0);
+    return {got > 0 ? elapsed : 0, std::atol(line)};
+}
+
+// Frames as the idle loop runs them, from a fresh round.
+static double framerate(bool keysheld)
+{
+    init();
+    character.movement.right = character.movement.up = keysheld;
+    updatetime();
+    long frames = 0;
+    const auto start = benchclock::now();
+    while (seconds(start) < frameseconds) {
+        update();
+        display();
+        frames++;
+    }
+    character.movement.right = character.movement.up = 0;
+    return frames / seconds(start);
+}
+
+static double barerate()
+{
+    long frames = 0;
+    const auto start = benchclock::now();
+    while (seconds(start) < frameseconds) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glutSwapBuffers();
+        frames++;
+    }
+    return frames / seconds(start);
+}
+
+static double setupmilliseconds()
+{
+    const auto start = benchclock::now();
+    for (int i = 0; i < setupsperrun; i++)
+        init();
+    return seconds(start) * 1000 / setupsperrun;
+}
+
+static double stripmebibytes()
+{
+    GLint width = 0, height = 0;
+    glBindTexture(GL_TEXTURE_2D, texture.textures[0]);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    return striptiles * 4.0 * width * height / (1 << 20); // RGBA, one byte a channel
+}
+
+static void runframes(int frames)
+{
+    for (int i = 0; i < frames; i++) {
+        update();
+        display();
+    }
+}
+
+// For callgrind, which collects from here alone: the renderer compiles its shaders in the first frames.
+__attribute__((noinline)) static void measuredframes(int frames)
+{
+    runframes(frames);
+}
+
+static int frameschild(int argc, char** argv, int frames)
+{
+    openwindow(&argc, argv);
+    if (std::freopen("/dev/null", "w", stdout) == nullptr)
+        return 1;
+    init();
+    character.movement.right = character.movement.up = 1;
+    runframes(warmupframes);
+    measuredframes(frames);
+    return 0;
+}
+
+static int report(const char* self, int argc, char** argv)
+{
+    std::FILE* out = fdopen(dup(STDOUT_FILENO), "w");
+    // Start-up and its floor taken in turns, so that both meet the machine in the same mood.
+    std::vector<double> games, floors, ratios, peaks;
+    for (int i = 0; i < startupruns; i++) {
+        const startup game = runchild(self, "startup"), floor = runchild(self, "floor");
+        games.push_back(game.seconds * 1000);
+        floors.push_back(floor.seconds * 1000);
+        ratios.push_back(game.seconds / floor.seconds);
+        peaks.push_back(game.peakkib / 1024.0);
+    }
+
+    openwindow(&argc, argv);
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) // the game's progress and pickup lines
+        return 1;
+    init();
+    const figure idle = measure([] { return framerate(false); });
+    const figure held = measure([] { return framerate(true); });
+    const figure bare = measure(barerate);
+    const figure setup = measure(setupmilliseconds);
+
+    char ratio[64];
+    std::fprintf(out, "%-30s %10s      %-20s   %s\n", "figure", "median", "(spread)", "target");
+    print(out, "frames/s, no key held", idle, "", "");
+    print(out, "frames/s, right and up held", held, "", "");
+    std::snprintf(ratio, sizeof ratio, "%.2f of the bare loop", held.median / bare.median);
+    print(out, "frames/s, bare clear and swap", bare, "", ratio);
+    print(out, "start-up to first frame", summarise(games), "ms", "");
+    print(out, "floor: window + 100 strip loads", summarise(floors), "ms", "");
+    print(out, "start-up over its floor", summarise(ratios), "x", "at most 1.2");
+    print(out, "round setup after the first", setup, "ms", "under 2 ms");
+    print(out, "peak resident memory", summarise(peaks), "MiB", "");
+    std::fprintf(out, "%-30s %10.2f MiB\n", "memory of the 100 strip textures", stripmebibytes());
+    std::fclose(out);
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "startup")
+        return startupchild(argc, argv);
+    if (mode == "floor")
+        return floorchild(argc, argv);
+    if (mode == "frames")
+        return frameschild(argc, argv, argc > 2 ? std::atoi(argv[2]) : 300);
+    return report(argv[0], argc, argv);
+}
