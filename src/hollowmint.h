@@ -123,5 +123,9 @@ void update();
 void display();
 
 void openwindow(int* argc, char** argv); // the game's window, current for GL
-void closedisplay();                     // the window and the display, once every frame is shown
 void startup(int* argc, char** argv);    // the window, the first round and the callbacks: all before the loop
+
+// The windowing system's own part, one file per system: x11.cpp or win32.cpp, as the build picks.
+// Arrows are bits, 1 << (GLUT's key code - GLUT_KEY_LEFT): left, up, right, down.
+unsigned arrowsdown(); // the arrows that are down now, whichever window has the keyboard
+void closedisplay();   // the window and the display, once every frame is shown

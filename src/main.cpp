@@ -4,8 +4,6 @@
 // SPDX-License-Identifier: MIT
 #include <GL/glu.h>
 #include <GL/freeglut.h>
-#include <GL/glx.h>
-#include <X11/keysym.h>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -76,24 +74,6 @@ void startup(int* argc, char** argv)
     registercallbacks();
 }
 
-// What the X server says while the window is closing changes nothing, as the program is ending.
-static int ignorexerror(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
-// First the driver ends its presenting: zink hands frames to Vulkan on threads of its own, and a
-// frame shown after GLUT has destroyed the window is an X error, which Xlib would end the program
-// on. glFinish and releasing the window's drawable let those threads finish; what still comes late
-// is not fatal.
-void closedisplay()
-{
-    glFinish();
-    glXMakeCurrent(glXGetCurrentDisplay(), None, nullptr);
-    XSetErrorHandler(ignorexerror);
-    glutExit();
-}
-
 // The display is closed now, while the GL driver is whole: left to exit's handlers, it would come
 // after the driver's own teardown, which crashes Mesa's JIT on riscv64.
 void keyboard(unsigned char key, int, int)
@@ -104,7 +84,7 @@ void keyboard(unsigned char key, int, int)
     }
 }
 
-// The arrows that a key press in the window holds, one bit each, for the keyboard's poll below.
+// The arrows that a key press in the window holds, as arrowsdown() gives them, for the poll below.
 static unsigned pressedarrows = 0;
 
 static unsigned arrowbit(int key)
@@ -138,15 +118,9 @@ void skeyup(int key, int, int)
     }
 }
 
-static bool keyisdown(Display* display, const char* keymap, KeySym symbol)
-{
-    const KeyCode code = XKeysymToKeycode(display, symbol);
-    return code != 0 && (static_cast<unsigned char>(keymap[code / 8]) >> (code % 8) & 1);
-}
-
-// An arrow let go while another window has the keyboard sends the game no release: X's own record of
-// the keys that are down ends it as skeyup would. Asked only while a pressed arrow is held, and not
-// again within a few milliseconds, as each asking waits for the X server.
+// An arrow let go while another window has the keyboard sends the game no release: the windowing
+// system's own record of the keys that are down ends it as skeyup would. Asked only while a pressed
+// arrow is held, and not again within a few milliseconds, as asking may wait for the display server.
 static void letgoreleasedarrows()
 {
     const std::chrono::milliseconds pollevery(4);
@@ -154,20 +128,13 @@ static void letgoreleasedarrows()
     if (pressedarrows == 0)
         return;
     const auto now = std::chrono::steady_clock::now();
-    Display* display = glXGetCurrentDisplay();
-    if (now - lastpoll < pollevery || display == nullptr)
+    if (now - lastpoll < pollevery)
         return;
     lastpoll = now;
-    char keymap[32];
-    XQueryKeymap(display, keymap);
-    const struct { int key; KeySym symbol, keypad; } arrows[] = {
-        {GLUT_KEY_LEFT, XK_Left, XK_KP_Left}, {GLUT_KEY_UP, XK_Up, XK_KP_Up},
-        {GLUT_KEY_RIGHT, XK_Right, XK_KP_Right}, {GLUT_KEY_DOWN, XK_Down, XK_KP_Down},
-    };
-    for (const auto& a : arrows) {
-        if (pressedarrows & arrowbit(a.key) && !keyisdown(display, keymap, a.symbol) &&
-            !keyisdown(display, keymap, a.keypad))
-            skeyup(a.key, 0, 0);
+    const unsigned released = pressedarrows & ~arrowsdown();
+    for (int key = GLUT_KEY_LEFT; key <= GLUT_KEY_DOWN; key++) {
+        if (released & arrowbit(key))
+            skeyup(key, 0, 0);
     }
 }
 

@@ -1,0 +1,29 @@
+// win32.cpp -- what the game asks of Windows itself: the keyboard's state, and closing the window.
+// SPDX-FileCopyrightText: 2026 The Hollowmint authors
+// SPDX-License-Identifier: MIT
+#include <windows.h>
+
+#include <GL/freeglut.h>
+
+#include "hollowmint.h"
+
+// Windows' own record of the keys that are down, whichever program has the keyboard; the keypad's
+// arrows, without Num Lock, are the same virtual keys.
+unsigned arrowsdown()
+{
+    const int arrows[] = {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN};
+    const SHORT down = static_cast<SHORT>(0x8000);
+    unsigned held = 0, bit = 1;
+    for (const int arrow : arrows) {
+        if (GetAsyncKeyState(arrow) & down)
+            held |= bit;
+        bit <<= 1;
+    }
+    return held;
+}
+
+void closedisplay()
+{
+    glFinish();
+    glutExit();
+}
