@@ -7,14 +7,6 @@ set -euo pipefail
 release=$1 arch=$2 tree=$3
 pristine=$(dirname "$tree")/$release-$arch.tar.gz # gzipped, as piuparts takes it
 
-# The archive that this machine's own apt names for its release serves the others too.
-mirror() {
-  local codename
-  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' |
-    awk -v release="$codename" '$2 == release { print $1; exit }'
-}
-
 # A release too new for this machine's debootstrap, such as the next testing, is made as sid is.
 script() {
   local scripts=/usr/share/debootstrap/scripts
@@ -36,8 +28,7 @@ acceptexpired() {
 }
 
 if [ ! -f "$pristine" ]; then
-  uri=$(mirror)
-  [ -n "$uri" ] || { echo "fresh-tree: this machine's apt sources name no Debian archive" >&2; exit 1; }
+  uri=$("$(dirname "$0")/mirror.sh")
   rm -rf --one-file-system "$tree"
   debootstrap --variant=minbase --include=make --arch="$arch" "$release" "$tree" "$uri" "$(script)"
   acceptexpired
