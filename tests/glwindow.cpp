@@ -4,17 +4,27 @@
 #include "glwindow.h"
 
 #include <GL/freeglut.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#ifdef _WIN32
+// Under Wine the tests draw on the X server that Wine's run was started on.
+static int startxserver()
+{
+    return 0;
+}
+
+static void stopxserver(int) {}
+#else
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
 // Xvfb picks a free display itself and writes its number to the pipe.
 static pid_t startxserver()
@@ -46,6 +56,13 @@ static pid_t startxserver()
     setenv("DISPLAY", (":" + number).c_str(), 1);
     return pid;
 }
+
+static void stopxserver(pid_t server)
+{
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+}
+#endif
 
 float depthat(int x, int y)
 {
@@ -157,7 +174,7 @@ int main(int argc, char** argv)
     const char* asan = std::getenv("ASAN_OPTIONS");
     if (asan != nullptr && std::strstr(asan, "detect_leaks=0") != nullptr)
         std::printf("leak detection off: Mesa's software driver leaves ~300 KB in a nameless module\n");
-    const pid_t server = startxserver();
+    const auto server = startxserver();
     if (server < 0) {
         std::fprintf(stderr, "drawing_test: could not start Xvfb\n");
         return 1;
@@ -179,7 +196,6 @@ int main(int argc, char** argv)
     }
     const int result = RUN_ALL_TESTS();
     closedisplay();
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
+    stopxserver(server);
     return result;
 }

@@ -1,4 +1,6 @@
-# harness.sh -- sourced by the play tests: the real game on an X server of its own, real keys, screenshots.
+# harness.sh -- sourced by the play tests and the scripts that drive the real game: the game on an X
+# server of its own (or, for the Windows build under Wine, the one X server that Wine's run is on), real
+# keys, screenshots.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 set -u
@@ -35,7 +37,12 @@ summary() {
 }
 
 # Xvfb picks a free display and writes its number once it takes connections. Nothing runs without one.
+# Under Wine, make test-windows names the display that Wine's desktop is on.
 startx() {
+  if [ -n "${HOLLOWMINT_WINEDISPLAY:-}" ]; then
+    export DISPLAY=$HOLLOWMINT_WINEDISPLAY
+    return
+  fi
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb" &
   xpid=$!
   within 60 xsettled
@@ -63,13 +70,18 @@ sourcecopy() { # the project's folder, a new folder
   mkdir -p "$2" && tar -C "$1" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$2" -xf -
 }
 
-loaded() { [ "$(wc -l <"$work/out")" -ge 100 ]; }
+output() { tr -d '\r' <"$work/out"; } # Windows ends its lines with CR LF, as its text files have them
+loaded() { [ "$(output | wc -l)" -ge 100 ]; }
 
 startgame() { # the program, the folder it runs in, then the program's arguments
   local program folder=$2
   program=$(realpath "$1")
   shift 2
-  (cd "$folder" && exec "$program" "$@" >"$work/out" 2>"$work/err") &
+  case $program in
+    *.exe) set -- wine "$program" "$@" ;; # the Windows build, under Wine
+    *) set -- "$program" "$@" ;;
+  esac
+  (cd "$folder" && exec "$@" >"$work/out" 2>"$work/err") &
   gamepid=$!
   window=$(timeout 60 xdotool search --sync --name '^Hollowmint$' | head -n 1)
   [ -n "$window" ] || return 1
@@ -78,12 +90,12 @@ startgame() { # the program, the folder it runs in, then the program's arguments
   xdotool windowfocus --sync "$window" 2>/dev/null
 }
 
-# Esc, then the program's exit status in $status; the window is gone before the key's release. A game
-# still running a minute later is killed.
+# Esc, or the key given, then the program's exit status in $status; the window is gone before the key's
+# release. A game still running a minute later is killed.
 quit() {
-  xdotool key Escape 2>/dev/null
+  xdotool key "${1:-Escape}" 2>/dev/null
   if ! within 60 ended; then
-    echo "the game was still running 60 s after Esc: killed"
+    echo "the game was still running 60 s after ${1:-Escape}: killed"
     kill -KILL "$gamepid"
   fi
   wait "$gamepid"
@@ -99,14 +111,16 @@ ended() {
 
 progressfirst() { # the hundred progress lines, in order, before anything else
   seq 1 100 | sed 's/.*/Please wait...Texture & of 100 loading/' >"$work/progress"
-  cmp -s "$work/progress" <(head -n 100 "$work/out")
+  cmp -s "$work/progress" <(output | head -n 100)
 }
 
+# Under Wine, freeglut says at every start that it can't ask for the screen's size, and then asks another way.
+winesays() { grep -v -e 'fgPlatformInitialize: CreateDC failed' -e "caused by a bad '-display' parameter" "$@"; }
 saysnomore() { # nothing after the progress lines but the game's own, nothing on standard error
-  [ -z "$(tail -n +101 "$work/out" | grep -v -x -e collected -e completed)" ] && [ ! -s "$work/err" ]
+  [ -z "$(output | tail -n +101 | grep -v -x -e collected -e completed)" ] && [ -z "$(winesays "$work/err")" ]
 }
 
-completions() { grep -c -x completed "$work/out"; }
+completions() { output | grep -c -x completed; }
 
 # Raw RGB of a part of the window: width, height, left, top.
 grab() { import -window "$window" -crop "$1x$2+$3+$4" +repage -depth 8 rgb:- 2>/dev/null | md5sum; }
@@ -127,8 +141,28 @@ counter() { segments | md5sum; }
 lit() { [ "$(segments | tr -cd 1 | wc -c)" -gt 0 ]; } # any of the counter's segments
 height() { xwininfo -id "$window" | awk '/Height/{print $NF}'; }
 
+# A held arrow changes the field. Each is tried in turn, as one may push the character against an edge.
+arrowmoves() {
+  local arrow at moved=1
+  for arrow in Right Left Up; do
+    within 60 settled
+    at=$(field)
+    xdotool keydown "$arrow"
+    within 3 fieldisnot "$at" && moved=0
+    xdotool keyup "$arrow"
+    [ $moved = 0 ] && return 0
+  done
+  return 1
+}
+
 # How far the countdown bar's white run reaches from x = 4, 12 pixels above the bottom edge.
 bar() {
   import -window "$window" -crop "320x1+0+$(( $(height) - 12 ))" +repage -colorspace gray -depth 8 gray:- 2>/dev/null |
     od -An -v -tu1 | tr -s ' ' '\n' | awk 'NF { x++; if (x > 4) { if ($1 < 250) exit; run++ } } END { print run + 0 }'
 }
+barbelow() { [ "$(bar)" -lt "$1" ]; }
+barabove() { [ "$(bar)" -gt "$1" ]; }
+still() { local at; at=$(field); sleep 0.3; [ "$(field)" = "$at" ]; }
+# Nothing moves and five seconds of the round are left: a change now is a key's doing.
+settled() { barabove 150 && still; }
+fieldisnot() { [ "$(field)" != "$1" ]; }

@@ -2,8 +2,7 @@
 // state print leaves, and reloading.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
-#define GL_GLEXT_PROTOTYPES
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 #include <GL/glext.h>
 #ifdef HOLLOWMINT_ILUT_OPENGL
 #define ILUT_USE_OPENGL
@@ -12,7 +11,6 @@
 #include <IL/ilu.h>
 #include <IL/ilut.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -26,6 +24,7 @@
 #include <vector>
 
 #include "glwindow.h"
+#include "tempfile.h"
 
 TEST(imagestrip, thetilestripcountsitshundredtilesandthedigitsnone)
 {
@@ -59,8 +58,20 @@ void main()
     gl_Position = gl_Vertex;
 })";
 
+// GL's calls past 1.1, which Windows' opengl32 does not export: asked of the driver by name, as
+// every system allows.
+#define GLCALL(name, type) const auto name = reinterpret_cast<type>(glutGetProcAddress(#name))
+
 static GLuint passonprogram()
 {
+    GLCALL(glCreateShader, PFNGLCREATESHADERPROC);
+    GLCALL(glShaderSource, PFNGLSHADERSOURCEPROC);
+    GLCALL(glCompileShader, PFNGLCOMPILESHADERPROC);
+    GLCALL(glCreateProgram, PFNGLCREATEPROGRAMPROC);
+    GLCALL(glAttachShader, PFNGLATTACHSHADERPROC);
+    GLCALL(glTransformFeedbackVaryings, PFNGLTRANSFORMFEEDBACKVARYINGSPROC);
+    GLCALL(glLinkProgram, PFNGLLINKPROGRAMPROC);
+    GLCALL(glDeleteShader, PFNGLDELETESHADERPROC);
     const GLuint shader = glCreateShader(GL_VERTEX_SHADER);
     glShaderSource(shader, 1, &passon, nullptr);
     glCompileShader(shader);
@@ -77,6 +88,20 @@ static GLuint passonprogram()
 // (GL's feedback mode would tell the same, but Debian 12's softpipe crashes replaying a list in it.)
 static std::vector<corner> corners(GLuint list)
 {
+    GLCALL(glGenBuffers, PFNGLGENBUFFERSPROC);
+    GLCALL(glBindBufferBase, PFNGLBINDBUFFERBASEPROC);
+    GLCALL(glBufferData, PFNGLBUFFERDATAPROC);
+    GLCALL(glGenQueries, PFNGLGENQUERIESPROC);
+    GLCALL(glUseProgram, PFNGLUSEPROGRAMPROC);
+    GLCALL(glBeginQuery, PFNGLBEGINQUERYPROC);
+    GLCALL(glBeginTransformFeedback, PFNGLBEGINTRANSFORMFEEDBACKPROC);
+    GLCALL(glEndTransformFeedback, PFNGLENDTRANSFORMFEEDBACKPROC);
+    GLCALL(glEndQuery, PFNGLENDQUERYPROC);
+    GLCALL(glGetQueryObjectuiv, PFNGLGETQUERYOBJECTUIVPROC);
+    GLCALL(glGetBufferSubData, PFNGLGETBUFFERSUBDATAPROC);
+    GLCALL(glDeleteQueries, PFNGLDELETEQUERIESPROC);
+    GLCALL(glDeleteBuffers, PFNGLDELETEBUFFERSPROC);
+    GLCALL(glDeleteProgram, PFNGLDELETEPROGRAMPROC);
     const int most = 12, floats = 8; // a quad's two triangles at least; place and st a vertex
     const GLuint program = passonprogram();
     GLuint buffer, query, written = 0;
@@ -192,18 +217,14 @@ static std::string shown(const std::string& value)
     return value.size() > 64 ? std::to_string(value.size()) + " bytes" : value;
 }
 
-static char halfpng[] = "/tmp/hollowmint-half-XXXXXX.png"; // DevIL tells a picture's kind by its ending
+static std::string halfpng;
 
 static bool writehalfpng()
 {
     std::ifstream whole("text.png", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
-    const int fd = mkstemps(halfpng, 4);
-    if (fd < 0)
-        return false;
-    const bool written = write(fd, bytes.data(), bytes.size() / 2) == static_cast<ssize_t>(bytes.size() / 2);
-    close(fd);
-    return written;
+    halfpng = writtenfile(bytes.substr(0, bytes.size() / 2), ".png");
+    return !halfpng.empty();
 }
 
 #ifdef HOLLOWMINT_ILUT_OPENGL
@@ -228,7 +249,7 @@ TEST(imagestrip, thegamesownuploadmakeswhatilutmakes)
         {"textures.gif", [] { load("textures.gif"); }},
         {"text.png", [] { load("text.png"); }},
         {"a missing file", [] { load("/nonexistent/text.png"); }},
-        {"half of text.png", [] { load(halfpng); }},
+        {"half of text.png", [] { load(halfpng.c_str()); }},
         {"7 x 5 RGB, top row first", [] {
              unsigned char rgb[7 * 5 * 3];
              for (unsigned i = 0; i < sizeof rgb; i++)
@@ -245,7 +266,7 @@ TEST(imagestrip, thegamesownuploadmakeswhatilutmakes)
                 << p.what << ", " << what << ": ILUT " << shown(value) << ", ours " << shown(ours.at(what));
         glDeleteTextures(2, made);
     }
-    std::remove(halfpng);
+    std::remove(halfpng.c_str());
 }
 
 // The strips' textures on every GL the suite draws on, as ILUT sizes them: each side a power of two
@@ -320,12 +341,7 @@ static std::string framesgif(unsigned side, unsigned long frames)
     for (unsigned long f = 0; f < frames; f++)
         bytes += frame;
     bytes += ';';
-    std::string name = "/tmp/hollowmint-frames-XXXXXX.gif";
-    const int fd = mkstemps(&name[0], 4);
-    const bool whole = fd >= 0 && write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    if (fd >= 0)
-        close(fd);
-    return whole ? name : "";
+    return writtenfile(bytes, ".gif");
 }
 
 // Each of a strip's tiles decodes all its frames again: past the budget of pixels, the tiles are
@@ -403,10 +419,9 @@ static bool ordinary(const std::string& line)
 
 TEST(imagestrip, withoutitspicturesthegamestillstartsandplays)
 {
-    char folder[] = "/tmp/hollowmint-nopictures-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    char* before = getcwd(nullptr, 0);
-    ASSERT_EQ(chdir(folder), 0);
+    const std::filesystem::path folder = tempname(""), before = std::filesystem::current_path();
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    std::filesystem::current_path(folder);
     z = 0;
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
@@ -423,9 +438,8 @@ TEST(imagestrip, withoutitspicturesthegamestillstartsandplays)
         progress += line.rfind("Please wait", 0) == 0;
     }
     EXPECT_EQ(progress, 100);
-    ASSERT_EQ(chdir(before), 0);
-    free(before);
-    rmdir(folder);
+    std::filesystem::current_path(before);
+    std::filesystem::remove(folder);
     z = 0;
     capturedinit();
 }

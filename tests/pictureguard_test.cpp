@@ -3,13 +3,13 @@
 // SPDX-License-Identifier: MIT
 #include <IL/il.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 
 #include "hollowmint.h"
+#include "tempfile.h"
 
 static std::string le16(unsigned v)
 {
@@ -80,20 +80,9 @@ static std::string control(int size)
 
 static const std::string comment("\x21\xfe\x03" "abc" "\0", 7);
 
-// The picture in a file of its own, with the ending that picks DevIL's decoder.
-static std::string written(const std::string& bytes, const char* ending)
-{
-    std::string name = std::string("/tmp/hollowmint-guard-XXXXXX") + ending;
-    const int fd = mkstemps(&name[0], 4);
-    const bool whole = fd >= 0 && write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    if (fd >= 0)
-        close(fd);
-    return whole ? name : "";
-}
-
 static bool safe(const std::string& bytes, const char* ending)
 {
-    const std::string file = written(bytes, ending);
+    const std::string file = writtenfile(bytes, ending);
     const bool answer = picturesafe(file.c_str());
     std::remove(file.c_str());
     return answer;
@@ -157,7 +146,7 @@ TEST(pictureguard, takeseachlimitandrefusesonepast)
 // What the bound DevIL image holds after the game's loader: its size and its first texel's bytes.
 static std::string loaded(const std::string& bytes, const char* ending)
 {
-    const std::string file = written(bytes, ending);
+    const std::string file = writtenfile(bytes, ending);
     ilInit();
     ILuint image;
     ilGenImages(1, &image);

@@ -12,13 +12,6 @@ geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolut
 check "320 x 240 at (320, 240): $geometry" test "$geometry" = "320 240 320 240"
 check "the hundred progress lines come first, in order" progressfirst
 
-barbelow() { [ "$(bar)" -lt "$1" ]; }
-barabove() { [ "$(bar)" -gt "$1" ]; }
-still() { local at; at=$(field); sleep 0.3; [ "$(field)" = "$at" ]; }
-# Nothing moves and five seconds of the round are left: a change now is a key's doing.
-settled() { barabove 150 && still; }
-fieldisnot() { [ "$(field)" != "$1" ]; }
-
 # The bar reads 31.2 pixels a second of the countdown, less 2. When did the round on screen begin?
 # The earliest and the latest time it can have, as a look at the screen takes time of its own; then the bar.
 began() {
@@ -83,16 +76,7 @@ check "Insert lays out another field" fieldisnot "$before"
 check "Insert leaves the counter as it was: $done, then $(completions) completed" \
   test "$(counter)" = "$points" -a "$(completions)" -eq "$done"
 
-moved=no
-for arrow in Right Left Up; do
-  within 60 settled
-  at=$(field)
-  xdotool keydown "$arrow"
-  within 3 fieldisnot "$at" && moved=yes
-  xdotool keyup "$arrow"
-  [ $moved = yes ] && break
-done
-check "a held arrow moves or turns the character" test $moved = yes
+check "a held arrow moves or turns the character" arrowmoves
 check "releasing it stops the character" within 10 still # a jump lands first
 
 # No key: the round runs out ten seconds after it began, as the bar tells at its two refills,

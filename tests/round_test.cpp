@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 #include <GL/glut.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <ctime>

@@ -2,12 +2,24 @@
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <set>
 
 #include "glwindow.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+
+static long residentkib()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<long>(counters.WorkingSetSize / 1024);
+}
+#else
+#include <unistd.h>
 
 static long residentkib()
 {
@@ -20,6 +32,7 @@ static long residentkib()
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
+#endif
 
 TEST(soak, tenthousandroundsholdnomore)
 {

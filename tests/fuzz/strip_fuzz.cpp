@@ -2,25 +2,19 @@
 // through the guard, DevIL's decoding and the upload into the window's GL context.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "../tempfile.h"
 #include "hollowmint.h"
 
 // DevIL picks its decoder by the ending of the name, as it does for the game's two strips.
 static void loadas(const std::uint8_t* data, std::size_t size, const char* ending)
 {
-    std::string name = std::string("/tmp/hollowmint-fuzz-XXXXXX") + ending;
-    const int fd = mkstemps(&name[0], 4);
-    if (fd < 0)
-        return;
-    const bool whole = write(fd, data, size) == static_cast<ssize_t>(size);
-    close(fd);
+    const std::string name = writtenfile(std::string(reinterpret_cast<const char*>(data), size), ending);
     static GLuint textures[1], lists[1];
-    if (whole)
+    if (!name.empty())
         loadstrip(name.c_str(), 1, textures, lists, false);
     std::remove(name.c_str());
 }
