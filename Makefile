@@ -9,7 +9,7 @@ RELEASE ?= trixie
 ARCH ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run deb dist test fresh-test bench fuzz screenshot uninstall clean
+.PHONY: all build run deb dist test fresh-test windows test-windows bench fuzz screenshot uninstall clean
 
 all: build
 
@@ -76,6 +76,26 @@ endif
 	@echo "test: under these limits: $$(grep -h -o 'limits: .*' $(BUILD)/Testing/Temporary/LastTest.log | cut -c 9- | \
 		sort -u | paste -sd ';' | sed 's/;/; /g')"
 
+# The game for 64-bit Windows, cross-compiled with MinGW-w64, with freeglut, libpng and DevIL built from
+# Debian's sources: build-windows/hollowmint-VERSION-windows-x86_64.zip and hollowmint-VERSION-setup.exe.
+WINDOWS := build-windows
+WINDOWSDEPS := windows
+WINDOWSTESTS := OFF
+windows:
+	@scripts/install-deps.sh $(WINDOWSDEPS)
+	@scripts/windows-libraries.sh $(WINDOWS)/libraries
+	@cmake -S . -B $(WINDOWS)/game --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=scripts/mingw-w64.cmake \
+		-DCMAKE_PREFIX_PATH=$(CURDIR)/$(WINDOWS)/libraries/prefix -DBUILD_TESTING=$(WINDOWSTESTS) >/dev/null
+	@cmake --build $(WINDOWS)/game -j $(JOBS)
+	@scripts/windows-package.sh $(WINDOWS)/game/hollowmint.exe $(WINDOWS)/game/hollowmint.ico \
+		$(WINDOWS)/libraries/prefix $(WINDOWS) $(VERSION)
+
+# The same, with its tests, run under Wine.
+test-windows: WINDOWSDEPS := windows test-windows
+test-windows: WINDOWSTESTS := ON
+test-windows: windows
+	@scripts/test-windows.sh $(WINDOWS) $(VERSION)
+
 # make test on a fresh Debian tree of RELEASE and ARCH (this machine's if not given), then its package
 # installed, played and purged in another; needs root, several minutes and a few GB.
 fresh-test:
@@ -104,4 +124,4 @@ uninstall:
 	@scripts/uninstall.sh $(BUILD)/install_manifest.txt
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(FUZZ)
+	rm -rf $(BUILD) $(SANITIZED) $(FUZZ) $(WINDOWS)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the jobs named as arguments need, when they are missing:
-# play (building and playing, the default), test, bench, fuzz, screenshot, zink, fresh and foreign. Where
+# play (building and playing, the default), test, bench, fuzz, screenshot, zink, fresh, foreign, windows
+# and test-windows. Where
 # there is no apt, it installs nothing and names what they need by upstream names.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
@@ -19,6 +20,10 @@ declare -A needs=(
   # architecture's tree
   [fresh]="debootstrap arch-test piuparts dpkg-dev xvfb xauth xdotool x11-utils imagemagick"
   [foreign]="qemu-user-static binfmt-support"
+  # make windows: MinGW-w64, zlib built for it, the libraries' sources through apt, the icon, the zip
+  # and the installer; test-windows: Wine, GoogleTest's sources, and what the play tests use
+  [windows]="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake dpkg-dev xz-utils ca-certificates icoutils zip nsis"
+  [test-windows]="wine wine64 googletest xvfb xauth xdotool x11-utils imagemagick unzip icoutils liblnk-utils"
 )
 # The same needs by their upstream names, for machines where apt is not the way.
 declare -A upstream=(
@@ -30,6 +35,8 @@ declare -A upstream=(
   [zink]="Mesa's lavapipe"
   [fresh]="debootstrap, piuparts, dpkg-dev, Xvfb, xdotool, ImageMagick"
   [foreign]="qemu-user-static, binfmt-support"
+  [windows]="MinGW-w64 GCC with POSIX threads, zlib for MinGW-w64, CMake, apt with a Debian archive, icoutils, Info-ZIP, NSIS"
+  [test-windows]="64-bit Wine, GoogleTest's sources, Xvfb, xdotool, xwininfo, ImageMagick, UnZip, icoutils, lnkinfo"
 )
 [ $# -gt 0 ] || set -- play
 

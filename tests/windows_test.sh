@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The Windows zip as a player meets it, under Wine: unpacked, its game carries its icon and version,
+# starts in its own folder, opens its window and prints its hundred lines; an arrow moves the character,
+# Insert lays out a new round, and Esc and the window's close each end it with status 0.
+# SPDX-FileCopyrightText: 2026 The Hollowmint authors
+# SPDX-License-Identifier: MIT
+. "$(dirname "$0")/harness.sh"
+zip=$1 version=$2
+startx
+
+unzip -q "$zip" -d "$work/unpacked"
+folder=$(echo "$work"/unpacked/hollowmint-*)
+holds() { (cd "$folder" && ls hollowmint.exe textures.gif text.png README.txt LICENSE.txt licences/devil.txt) >/dev/null; }
+check "the zip holds the game, its pictures, its README and the licences" holds
+check "the game is one exe: no DLL beside it" test -z "$(find "$folder" -iname '*.dll')"
+resource() { wrestool -x --raw -t "$1" "$folder/hollowmint.exe" | tr -d '\0'; }
+check "the exe carries the game's icon" test -n "$(resource 14)"
+check "and its version, $version, for its file properties" grep -a -q "ProductVersion$version" <(resource 16)
+
+check "the window opens" startgame "$folder/hollowmint.exe" "$folder" || summary
+size=$(xwininfo -id "$window" | awk '/Width/{w=$NF} /Height/{h=$NF} END{print w, h}')
+check "320 x 240: $size" test "$size" = "320 240"
+check "the hundred progress lines come first, in order" progressfirst
+check "a held arrow moves or turns the character" arrowmoves
+check "releasing it stops the character" within 10 still
+
+# Insert in mid-round refills the bar at once, which a time-out could not do within five seconds. A
+# round completed meanwhile, by a fall onto its goal, is tried again.
+midround() { barabove 150 && barbelow 250; }
+for _ in 1 2 3; do
+  within 60 midround
+  done=$(completions) before=$(field) points=$(counter)
+  xdotool key Insert
+  within 3 barabove 290 && [ "$(completions)" -eq "$done" ] && break
+done
+check "Insert lays out another field" fieldisnot "$before"
+check "Insert leaves the counter as it was: $done, then $(completions) completed" \
+  test "$(counter)" = "$points" -a "$(completions)" -eq "$done"
+
+quit
+check "Esc ends the game with status 0: $status" test "$status" -eq 0
+check "nothing printed but the game's lines" saysnomore
+
+# Windows turns Alt+F4 into the command that the window's close button gives.
+startgame "$folder/hollowmint.exe" "$folder"
+quit alt+F4
+check "closing the window ends the game with status 0: $status" test "$status" -eq 0
+summary
