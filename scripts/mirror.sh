@@ -6,6 +6,6 @@
 set -euo pipefail
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 uri=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' |
-  awk -v release="$codename" '$2 == release { print $1; exit }')
+  awk -v release="$codename" '$2 == release && !found { print $1; found = 1 }')
 [ -n "$uri" ] || { echo "mirror: this machine's apt sources name no Debian archive" >&2; exit 1; }
 echo "$uri"

@@ -35,11 +35,12 @@ readlists() {
   touch "$out/apt/ready"
 }
 
-# The Debian version that holds the tarball, whatever its revision now.
+# The Debian version that holds the tarball, whatever its revision now. awk reads to the end, as apt
+# would take a pipe closed early for an error.
 holding() { # package, SHA-256
   apt-cache "${apt[@]}" showsrc "$1" | awk -v sha="$2" '
     /^Version: / { version = $2 } /^Checksums-Sha256:/ { sums = 1; next } /^[^ ]/ { sums = 0 }
-    sums && $1 == sha { print version; exit }'
+    sums && $1 == sha && !found { print version; found = 1 }'
 }
 
 fetch() { # package, release, tarball, SHA-256
