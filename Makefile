@@ -90,21 +90,27 @@ windows:
 	@scripts/windows-package.sh $(WINDOWS)/game/hollowmint.exe $(WINDOWS)/game/hollowmint.ico \
 		$(WINDOWS)/libraries/prefix $(WINDOWS) $(VERSION)
 
-# The same, with its tests, run under Wine.
+# The same, with its tests, run under Wine; the Linux build's drawing test draws what the Windows
+# build's pictures are compared with.
 test-windows: WINDOWSDEPS := windows test-windows
 test-windows: WINDOWSTESTS := ON
 test-windows: windows
-	@scripts/test-windows.sh $(WINDOWS) $(VERSION)
+	@scripts/install-deps.sh play test
+	@scripts/configure.sh $(BUILD) -DBUILD_TESTING=ON
+	@cmake --build $(BUILD) -j $(JOBS) --target drawing_test
+	@scripts/test-windows.sh $(WINDOWS) $(VERSION) $(BUILD)
 
 # make test on a fresh Debian tree of RELEASE and ARCH (this machine's if not given), then its package
 # installed, played and purged in another; needs root, several minutes and a few GB.
 fresh-test:
 	@scripts/fresh-test.sh $(RELEASE) $(ARCH)
 
-bench: build
-	@scripts/install-deps.sh bench
+# Then the Windows build's frame rate and start-up under Wine, beside the Linux build's.
+bench: build windows
+	@scripts/install-deps.sh bench test-windows
 	@cmake --build $(BUILD) --target hollowmint-bench -j $(JOBS)
 	@scripts/bench.sh $(BUILD)/hollowmint-bench
+	@scripts/bench-windows.sh $(BUILD)/hollowmint $(WINDOWS)/game/hollowmint.exe $(WINDOWS)/wine
 
 # The strip loader under clang's libFuzzer for FUZZ_SECONDS; a crash fails it and is kept for make test.
 FUZZ_SECONDS ?= 600

@@ -73,15 +73,14 @@ sourcecopy() { # the project's folder, a new folder
 output() { tr -d '\r' <"$work/out"; } # Windows ends its lines with CR LF, as its text files have them
 loaded() { [ "$(output | wc -l)" -ge 100 ]; }
 
+# What runs a program: nothing but itself, or Wine for the Windows build.
+runner() { case $1 in *.exe) echo wine ;; esac; }
+
 startgame() { # the program, the folder it runs in, then the program's arguments
   local program folder=$2
   program=$(realpath "$1")
   shift 2
-  case $program in
-    *.exe) set -- wine "$program" "$@" ;; # the Windows build, under Wine
-    *) set -- "$program" "$@" ;;
-  esac
-  (cd "$folder" && exec "$@" >"$work/out" 2>"$work/err") &
+  (cd "$folder" && exec $(runner "$program") "$program" "$@" >"$work/out" 2>"$work/err") &
   gamepid=$!
   window=$(timeout 60 xdotool search --sync --name '^Hollowmint$' | head -n 1)
   [ -n "$window" ] || return 1

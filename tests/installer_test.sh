@@ -5,6 +5,7 @@
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 . "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/../scripts/wine.sh"
 setup=$1 version=$2
 startx
 export WINEPREFIX=$work/prefix

@@ -1,8 +1,11 @@
-// The scene: depth order, each object's own tile, the turned character, the bar and the counter.
+// The scene: depth order, each object's own tile, the turned character, the bar and the counter; and a
+// round and the strips written for comparing one build with another.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 #include <GL/glut.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "glwindow.h"
 
@@ -157,4 +160,47 @@ TEST(scene, alargerwindowshowsmorebackgroundwithnothingscaled)
     EXPECT_TRUE(alike(pixel(400, 300), background));
     glutReshapeWindow(fieldwidth, fieldheight);
     settle();
+}
+
+// GL's rows, bottom row first, as a PAM picture with the top row first, for ImageMagick to read.
+static bool writepam(const char* file, const std::string& rows, int width, int height, int depth)
+{
+    std::ofstream pam(file, std::ios::binary);
+    pam << "P7\nWIDTH " << width << "\nHEIGHT " << height << "\nDEPTH " << depth << "\nMAXVAL 255\nTUPLTYPE "
+        << (depth == 4 ? "RGB_ALPHA" : "RGB") << "\nENDHDR\n";
+    const size_t row = static_cast<size_t>(width) * depth;
+    for (int y = height - 1; y >= 0; y--)
+        pam.write(rows.data() + y * row, static_cast<std::streamsize>(row));
+    return static_cast<bool>(pam);
+}
+
+static bool writetexture(const char* file, GLuint name)
+{
+    GLint width = 0, height = 0;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    std::string texels(static_cast<size_t>(width) * height * 4, '\0');
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, &texels[0]);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return writepam(file, texels, width, height, 4);
+}
+
+// A round laid out here, drawn, and both strips as DevIL decoded them, written beside the strips: make
+// test-windows compares the Windows build's with the Linux build's, pixel for pixel.
+TEST(scene, aroundanditsstripsarewrittenforcomparing)
+{
+    layout({thing(40, 60, 15, 7, 1), thing(100, 190, 20, 12, 1)},
+           {thing(160, 60, 25, 3, 0, 1), thing(250, 170, 18, 18, 0, 1)});
+    placecharacter(230, 80, 0.5);
+    score.points = 123456789;
+    timer = maxtime / 3;
+    glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
+    showframe();
+    EXPECT_TRUE(writepam("round.pam", region(0, 0, fieldwidth, fieldheight), fieldwidth, fieldheight, 3));
+    EXPECT_TRUE(writetexture("textures.pam", texture.textures[0]));
+    EXPECT_TRUE(writetexture("digits.pam", score.text.textures[0]));
+    score.points = 0;
+    timer = maxtime;
 }
