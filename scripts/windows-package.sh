@@ -18,7 +18,8 @@ debianversion() { dpkg-query -W -f '${Version}' "$1"; }
 
 rm -rf "$stage"
 mkdir -p "$stage/licences"
-x86_64-w64-mingw32-strip -o "$stage/hollowmint.exe" "$exe"
+# strip stamps the time into the exe's header unless SOURCE_DATE_EPOCH names one; 0, as the linker leaves it.
+SOURCE_DATE_EPOCH=0 x86_64-w64-mingw32-strip -o "$stage/hollowmint.exe" "$exe"
 cp "$source/assets/textures.gif" "$source/assets/text.png" "$stage/"
 {
   sed "s/@version@/$version/" "$source/doc/windows-readme.txt"

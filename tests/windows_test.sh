@@ -16,6 +16,10 @@ check "the game is one exe: no DLL beside it" test -z "$(find "$folder" -iname '
 resource() { wrestool -x --raw -t "$1" "$folder/hollowmint.exe" | tr -d '\0'; }
 check "the exe carries the game's icon" test -n "$(resource 14)"
 check "and its version, $version, for its file properties" grep -a -q "ProductVersion$version" <(resource 16)
+# The PE header's time stamp, 8 bytes into the header that the DOS header's last field points to.
+stamp() { od -An -tu4 -j "$1" -N 4 "$folder/hollowmint.exe" | tr -d ' '; }
+check "its header holds no time of its build, so that every build is the same: $(stamp $(($(stamp 60) + 8)))" \
+  test "$(stamp $(($(stamp 60) + 8)))" = 0
 
 check "the window opens" startgame "$folder/hollowmint.exe" "$folder" || summary
 size=$(xwininfo -id "$window" | awk '/Width/{w=$NF} /Height/{h=$NF} END{print w, h}')
