@@ -63,7 +63,7 @@ fetch() { # package, release, tarball, SHA-256
 
 # Each library as the game links it: static, optimised, and naming no folder of this machine.
 configure() { # package, then its CMake options
-  local package=$1 flags="-O2 -ffile-prefix-map=$out=."
+  local package=$1 flags="-ffile-prefix-map=$out=."
   shift
   mkdir -p "$out/logs"
   if ! { cmake -S "$out/src/$package${sourcefolder:-}" -B "$out/build/$package" -DCMAKE_BUILD_TYPE=Release \
@@ -94,11 +94,13 @@ build-devil() {
   install -m 644 "$out/src/devil/DevIL/include/IL/ilut_config.h" "$prefix/include/IL/"
 }
 
-# A library is built again when its pin or its steps change, and DevIL when what it builds on does.
+# A library is built again when its pin, its steps, the toolchain or the compiler change, and DevIL
+# when what it builds on does.
 mkdir -p "$prefix/stamps"
+toolchain=$(declare -f configure; cat "$scripts/mingw-w64.cmake"; x86_64-w64-mingw32-g++-posix --version | sed -n 1p)
 for pin in "${pins[@]}"; do
   read -r package release tarball sha <<<"$pin"
-  stamp=$(printf '%s\n' "$pin" "$(declare -f "build-$package")")
+  stamp=$(printf '%s\n' "$pin" "$(declare -f "build-$package")" "$toolchain")
   [ "$package" = devil ] && stamp+=$(cat "$prefix/stamps/freeglut" "$prefix/stamps/libpng1.6")
   if [ "$(cat "$prefix/stamps/$package" 2>/dev/null)" != "$stamp" ]; then
     echo "windows-libraries: building $package from $tarball"
