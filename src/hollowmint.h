@@ -41,7 +41,8 @@ struct _object {
     int width;     // half extent along x, and the radius of its contact circle
     int height;    // half extent along y
     _movement movement;
-    double red, green, blue; // colour of the light it is drawn under, 0.0 to 1.0
+    // Light 0's diffuse colour while it is drawn, 0.0 to 1.0: every tile is drawn unlit, so it never shows.
+    double red, green, blue;
     int textureindex;        // its tile of the strip
 };
 

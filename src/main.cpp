@@ -40,7 +40,8 @@ const double characteraccel = 2.0;
 const float scorex = 2.0f, scorey = 220.0f;
 const int colourlevels = 100; // each background channel runs 0.00 to 0.99
 
-// Scene: the view spans depth -viewdepth to viewdepth; the overlay lies just inside the near plane.
+// Scene: the eye sits at z = viewdepth and sees from z = 0 (far) to 2 * viewdepth (near); the
+// overlay lies halfway, in front of every object, which lie a step apart from z = 1.
 const double viewdepth = 1000.0;
 const float overlaydepth = 999.0f;
 const float barleft = 4.0f, barbottom = 8.0f, bartop = 16.0f;
@@ -178,26 +179,27 @@ void update()
     glutPostRedisplay();
 }
 
-static int draw(int n)
+// A number from 0 to n - 1, rolled from the C runtime's sequence.
+static int roll(int n)
 {
     return std::rand() % n;
 }
 
-static int drawsize()
+static int rollsize()
 {
-    return draw(sizerange) + minsize;
+    return roll(sizerange) + minsize;
 }
 
-// The background is drawn before the reseed, from where the previous round left the sequence.
+// The background's colour is rolled before the reseed, from where the previous round left the sequence.
 static void setupgl()
 {
     const GLfloat lightposition[] = {0.0f, 5.0f, 20.0f, 0.0f};
     const GLfloat localviewer[] = {0.0f};
     glLightfv(GL_LIGHT0, GL_POSITION, lightposition);
     glLightModelfv(GL_LIGHT_MODEL_LOCAL_VIEWER, localviewer);
-    const int blue = draw(colourlevels);
-    const int green = draw(colourlevels);
-    const int red = draw(colourlevels);
+    const int blue = roll(colourlevels);
+    const int green = roll(colourlevels);
+    const int red = roll(colourlevels);
     const float level = colourlevels;
     glClearColor(red / level, green / level, blue / level, 1.0f);
     glFrontFace(GL_CW);
@@ -226,19 +228,19 @@ static void reseed()
 
 static void placeatrandom(_movement& m)
 {
-    m.x = draw(fieldwidth);
-    m.y = draw(fieldheight);
+    m.x = roll(fieldwidth);
+    m.y = roll(fieldheight);
 }
 
 static void setupcharacter()
 {
     _object& c = character;
     _movement& m = c.movement;
-    c.width = c.height = drawsize();
+    c.width = c.height = rollsize();
     c.red = 0.0;
     c.green = 0.0;
     c.blue = 1.0;
-    m.type = draw(movementmodes);
+    m.type = roll(movementmodes);
     m.maxspeed = characterspeedcap;
     m.speed = 0.0;
     m.gravity = charactergravity;
@@ -247,21 +249,21 @@ static void setupcharacter()
     m.yaccel = characteraccel;
     m.jumpprogress = 0;
     m.jumpstate = 0;
-    m.angle = draw(headingrange);
+    m.angle = roll(headingrange);
     placeatrandom(m);
-    c.textureindex = draw(usedtiles);
+    c.textureindex = roll(usedtiles);
 }
 
 static void setupobject(_object& o, double red, double green, int goalstate, int solid)
 {
     placeatrandom(o.movement);
-    o.width = o.height = drawsize();
+    o.width = o.height = rollsize();
     o.red = red;
     o.green = green;
     o.blue = 0.0;
     o.goalstate = goalstate;
     o.solid = solid;
-    o.textureindex = draw(usedtiles);
+    o.textureindex = roll(usedtiles);
 }
 
 static void setupobstacles()
@@ -313,8 +315,8 @@ void init()
         texture.initialise();
         z = z + 1;
     }
-    numbackdrops = draw(maxbackdrops) + 1;
-    numgoals = draw(maxgoals) + 1;
+    numbackdrops = roll(maxbackdrops) + 1;
+    numgoals = roll(maxgoals) + 1;
     timer = maxtime;
     setupcharacter();
     setupobstacles();

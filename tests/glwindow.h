@@ -1,4 +1,4 @@
-// glwindow.h -- what the drawing tests share: the game's window on a private X server, and pixel probes.
+// glwindow.h -- what the drawing tests share: the game's window on an X server of their own, and pixel probes.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 #pragma once

@@ -18,6 +18,10 @@ newest=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' \
   "$source/doc/hollowmint.metainfo.xml.in" | head -n 1)
 check "the metainfo's newest release is the changelog's: $newest" \
   test "$newest" = "$released $(date -u -d "$when" +%F)"
+if [ "$distribution" = UNRELEASED ]; then
+  unlisted() { ! grep -q "<release version=\"$version\"" "$source/doc/hollowmint.metainfo.xml.in"; }
+  check "$version is UNRELEASED, and the metainfo lists no release of it" unlisted
+fi
 
 # What the package is made of; the tests, scripts and documents around it are not.
 packaged=(CMakeLists.txt LICENSE src 'assets/*.gif' 'assets/*.png' doc/changelog 'doc/*.in' scripts/launcher.in)
@@ -25,7 +29,7 @@ git=(git -C "$source")
 if ! command -v git >/dev/null || ! "${git[@]}" rev-parse --git-dir >/dev/null 2>&1; then
   echo "skipped: without git, as in the release tarball, what changed since the last release is unknown"
 elif [ "$distribution" = UNRELEASED ]; then
-  check "$version is UNRELEASED: the package may change" true
+  echo "skipped: $version is UNRELEASED, so the package may change"
 else
   release=$("${git[@]}" log -1 --format=%h -S "hollowmint ($version) $distribution;" -- doc/changelog)
   # A shallow clone's first commit seems to write every line: it counts only with its parent there.
