@@ -78,17 +78,27 @@ const unsigned long maxpicturepixels = 1ul << 24; // a picture, or a GIF's frame
 const int maxgifframes = 1024;                    // it walks its list of frames for every new one
 const int minlzwcodesize = 2, maxlzwcodesize = 8; // as GIF allows
 const unsigned long maxpicturebytes = 64ul << 20; // the guard holds the whole file
-bool picturesafe(const char* file);
+// What the guard read of a safe picture's size: its screen, and the frames a decode makes of it.
+struct picturesize {
+    unsigned width, height, frames;
+};
+bool picturesafe(const char* file, picturesize* size = nullptr);
 
 // What one strip may cost, as every tile decodes the whole picture again and holds it all in its
 // texture: the pixels a decode makes, or the texels a texture holds, times the tiles. Past it, the
-// tiles are blank, after one decode.
+// tiles are blank, judged by the size the guard read, with no decode (or, should DevIL decode more
+// than it read, after one).
 const unsigned long maxstrippixels = 7ul << 25; // 896 MiB of textures at four bytes a texel
+// The digit strip is loaded again at every round setup, between two frames, so its ten tiles may come
+// to 12 Mi pixels at most: under a fifth of a second here. Digits of 256 x 256 pixels each take 6.5
+// million (10.5 where the GL wants sides of powers of two) and a tenth of a second. A round then
+// starts at once, and the frame step that counts its setup stays short.
+const unsigned long maxdigitstrippixels = 12ul << 20;
 
 // The strip loader's steps: loadpicture fills the bound DevIL image from a file, decoded where the
-// guard passed it, or blanks it.
+// guard passed it, or blanks it. loadstrip keeps a strip within the budget given, in pixels.
 void loadpicture(const char* file, bool safe);
-void loadstrip(const char* file, int count, GLuint* textures, GLuint* lists, bool progress);
+void loadstrip(const char* file, int count, GLuint* textures, GLuint* lists, bool progress, unsigned long budget);
 
 // Rounds completed, drawn as nine digits.
 class _score {

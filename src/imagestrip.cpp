@@ -120,24 +120,30 @@ GLuint uploadimage()
 }
 
 // Every tile decodes the whole picture again, each GIF frame as a whole screen, and its texture holds
-// the picture at the size the GL takes: the first decode tells whether all the tiles keep to the budget.
-static bool affordable(int count)
+// the picture at the size the GL takes: the size tells whether all the tiles keep to the budget.
+static bool affordable(picturesize size, int count, unsigned long budget)
 {
-    const std::uint64_t width = ilGetInteger(IL_IMAGE_WIDTH), height = ilGetInteger(IL_IMAGE_HEIGHT);
-    const std::uint64_t decoded = (ilGetInteger(IL_NUM_IMAGES) + 1) * width * height;
-    const std::uint64_t held = std::uint64_t(fittedside(int(width))) * fittedside(int(height));
-    return std::max(decoded, held) * count <= maxstrippixels;
+    const std::uint64_t decoded = std::uint64_t(size.frames) * size.width * size.height;
+    const std::uint64_t held = std::uint64_t(fittedside(int(size.width))) * fittedside(int(size.height));
+    return std::max(decoded, held) * count <= budget;
+}
+
+// The size as DevIL decoded it, which the first tile checks against the guard's reading.
+static picturesize decodedsize()
+{
+    return {unsigned(ilGetInteger(IL_IMAGE_WIDTH)), unsigned(ilGetInteger(IL_IMAGE_HEIGHT)),
+            unsigned(ilGetInteger(IL_NUM_IMAGES) + 1)};
 }
 
 // decode turns false once the picture proves too costly, so that later tiles don't decode it again.
-static GLuint loadtexture(const char* file, bool& decode, int count)
+static GLuint loadtexture(const char* file, bool& decode, int count, unsigned long budget)
 {
     ilDefaultImage();
     ILuint image;
     ilGenImages(1, &image);
     ilBindImage(image);
     loadpicture(file, decode);
-    if (decode && !affordable(count)) {
+    if (decode && !affordable(decodedsize(), count, budget)) {
         decode = false;
         loadpicture(file, decode);
     }
@@ -168,17 +174,18 @@ static GLuint compiletile(int i, int count)
 }
 
 // The names of a previous call are deleted first, so repeated rounds hold no more GL objects.
-void loadstrip(const char* file, int count, GLuint* textures, GLuint* lists, bool progress)
+void loadstrip(const char* file, int count, GLuint* textures, GLuint* lists, bool progress, unsigned long budget)
 {
     forget(count, textures, lists);
     ilInit();
     iluInit();
     ilutInit();
-    bool decode = picturesafe(file);
+    picturesize size{};
+    bool decode = picturesafe(file, &size) && affordable(size, count, budget);
     for (int i = 0; i < count; i++) {
         if (progress)
             std::cout << "Please wait...Texture " << i + 1 << " of 100 loading" << std::endl;
-        textures[i] = loadtexture(file, decode, count);
+        textures[i] = loadtexture(file, decode, count, budget);
         lists[i] = compiletile(i, count);
     }
 }
@@ -195,7 +202,7 @@ static void drawtile(GLuint texture, GLuint list)
 
 void _text::initialise()
 {
-    loadstrip("text.png", digittiles, textures, lists, false);
+    loadstrip("text.png", digittiles, textures, lists, false, maxdigitstrippixels);
 }
 
 void _text::print(int i)
@@ -205,7 +212,7 @@ void _text::print(int i)
 
 void _texture::initialise()
 {
-    loadstrip("textures.gif", striptiles, textures, lists, true);
+    loadstrip("textures.gif", striptiles, textures, lists, true, maxstrippixels);
 }
 
 void _texture::print(int i)

@@ -101,7 +101,7 @@ static std::size_t pastframe(const std::vector<unsigned char>& b, std::size_t at
 }
 
 // Every block from the screen to the trailer. DevIL keeps each frame as a whole screen.
-static bool gifissafe(const std::vector<unsigned char>& b)
+static bool gifissafe(const std::vector<unsigned char>& b, picturesize& size)
 {
     const std::size_t screen = 13;
     if (b.size() < screen || (std::memcmp(&b[0], "GIF87a", 6) != 0 && std::memcmp(&b[0], "GIF89a", 6) != 0))
@@ -124,6 +124,7 @@ static bool gifissafe(const std::vector<unsigned char>& b)
             at = pastextension(b, at + 1);
             break;
         case ';':
+            size = {width, height, unsigned(frames)};
             return true;
         default:
             return false;
@@ -134,7 +135,7 @@ static bool gifissafe(const std::vector<unsigned char>& b)
 
 // The header, then every chunk whole up to the last. DevIL reads on past a file's end for a chunk
 // that says it is longer, and never stops.
-static bool pngissafe(const std::vector<unsigned char>& b)
+static bool pngissafe(const std::vector<unsigned char>& b, picturesize& size)
 {
     const std::size_t signature = 8, chunk = 12, header = 13; // a chunk's length, kind and CRC; IHDR's data
     if (b.size() < signature + chunk + header || std::memcmp(&b[0], "\x89PNG\r\n\x1a\n", signature) != 0 ||
@@ -144,15 +145,17 @@ static bool pngissafe(const std::vector<unsigned char>& b)
         const std::uint32_t length = bigendian32(&b[at]);
         if (length > b.size() - at - chunk)
             return false;
-        if (std::memcmp(&b[at + 4], "IEND", 4) == 0)
+        if (std::memcmp(&b[at + 4], "IEND", 4) == 0) {
+            size = {bigendian32(&b[16]), bigendian32(&b[20]), 1};
             return true;
+        }
         at += chunk + length;
     }
     return false;
 }
 
 // DevIL picks its decoder by the name's ending, so the name decides which rules a file must meet.
-bool picturesafe(const char* file)
+bool picturesafe(const char* file, picturesize* size)
 {
     std::FILE* f = std::fopen(file, "rb");
     if (f == nullptr)
@@ -165,5 +168,10 @@ bool picturesafe(const char* file)
     if (bytes.size() > maxpicturebytes)
         return false;
     const std::size_t length = std::strlen(file);
-    return length >= 4 && std::strcmp(file + length - 4, ".gif") == 0 ? gifissafe(bytes) : pngissafe(bytes);
+    picturesize read{};
+    const bool safe = length >= 4 && std::strcmp(file + length - 4, ".gif") == 0 ? gifissafe(bytes, read)
+                                                                                 : pngissafe(bytes, read);
+    if (size != nullptr)
+        *size = read;
+    return safe;
 }

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -344,27 +345,69 @@ static std::string framesgif(unsigned side, unsigned long frames)
     return writtenfile(bytes, ".gif");
 }
 
-// Each of a strip's tiles decodes all its frames again: past the budget of pixels, the tiles are
-// blank after one decode, judged by the textures' size.
-TEST(imagestrip, astripdecodedpastitsbudgetisblank)
+static int widthof(GLuint texture)
 {
-    const unsigned side = 256;
-    const unsigned long atbudget = maxstrippixels / (side * side * striptiles);
-    struct { const char* what; unsigned long frames; int shown; } cases[] = {
-        {"frames that decode to the budget", atbudget, side},
-        {"one frame more", atbudget + 1, 1},
-    };
+    return std::stoi(described(texture).at("level 0 " + std::to_string(GL_TEXTURE_WIDTH)));
+}
+
+// The width its tiles' textures show, loaded as the tile strip is, or -1 where the tiles differ.
+static int tilesshown(const std::string& file)
+{
     GLuint textures[striptiles] = {}, lists[striptiles] = {};
-    for (const auto& c : cases) {
-        const std::string file = framesgif(side, c.frames);
-        loadstrip(file.c_str(), striptiles, textures, lists, false);
-        std::remove(file.c_str());
-        for (GLuint t : {textures[0], textures[striptiles - 1]})
-            EXPECT_EQ(described(t).at("level 0 " + std::to_string(GL_TEXTURE_WIDTH)), std::to_string(c.shown)) << c.what;
-    }
+    loadstrip(file.c_str(), striptiles, textures, lists, false, maxstrippixels);
+    std::remove(file.c_str());
+    const int first = widthof(textures[0]), last = widthof(textures[striptiles - 1]);
     glDeleteTextures(striptiles, textures);
     for (GLuint l : lists)
         glDeleteLists(l, 1);
+    return first == last ? first : -1;
+}
+
+// A folder of its own holding text.png, a white picture of the size given, as DevIL writes a PNG.
+static std::filesystem::path digitsfolder(unsigned width, unsigned height)
+{
+    const std::filesystem::path folder = tempname("");
+    std::filesystem::create_directory(folder);
+    ILuint image;
+    ilGenImages(1, &image);
+    ilBindImage(image);
+    ilTexImage(width, height, 1, 4, IL_RGBA, IL_UNSIGNED_BYTE, nullptr);
+    ilClearColour(1, 1, 1, 1);
+    ilClearImage();
+    ilSave(IL_PNG, (folder / "text.png").string().c_str());
+    ilDeleteImages(1, &image);
+    return folder;
+}
+
+// The width the digits' first texture shows, loaded as every round setup loads them, from the folder.
+static int digitsshown(const std::filesystem::path& folder)
+{
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    score.text.initialise();
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(folder);
+    const int width = widthof(score.text.textures[0]);
+    score.text.initialise();
+    return width;
+}
+
+// Each of a strip's tiles decodes all its frames again, and the digits are loaded at every round
+// setup: past the budget of pixels, or the digits' own, the tiles are blank after one decode, judged
+// by the textures' size.
+TEST(imagestrip, astripdecodedpastitsbudgetisblank)
+{
+    const unsigned side = 256, wide = 4096;
+    const unsigned long atbudget = maxstrippixels / (side * side * striptiles);
+    const unsigned pastdigits = maxdigitstrippixels / (wide * digittiles) + 1; // rows just past the bound
+    struct { const char* what; std::function<int()> shown; int expected; } cases[] = {
+        {"frames that decode to the budget", [&] { return tilesshown(framesgif(side, atbudget)); }, int(side)},
+        {"one frame more", [&] { return tilesshown(framesgif(side, atbudget + 1)); }, 1},
+        {"digits of 256 x 256 each", [] { return digitsshown(digitsfolder(2560, 256)); }, 2560},
+        {"digits just past their bound", [&] { return digitsshown(digitsfolder(wide, pastdigits)); }, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown(), c.expected) << c.what;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);

@@ -15,7 +15,7 @@ static void loadas(const std::uint8_t* data, std::size_t size, const char* endin
     const std::string name = writtenfile(std::string(reinterpret_cast<const char*>(data), size), ending);
     static GLuint textures[1], lists[1];
     if (!name.empty())
-        loadstrip(name.c_str(), 1, textures, lists, false);
+        loadstrip(name.c_str(), 1, textures, lists, false, maxstrippixels);
     std::remove(name.c_str());
 }
 
