@@ -67,13 +67,14 @@ static void print(std::FILE* out, const char* what, figure f, const char* unit, 
     std::fprintf(out, "%-30s %10.2f %-4s %-20s   %s\n", what, f.median, unit, spread, target);
 }
 
-// Children: the game's own start-up, and its floor, each telling the parent when its first frame is shown.
-static void reportshown()
+// Children: the game's own start-up, and its floor, each telling the parent when its first frame is
+// shown, with its peak memory and the longest of its frames, in seconds.
+static void reportshown(double longestframe = 0)
 {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    const std::string peak = std::to_string(usage.ru_maxrss) + "\n";
-    if (write(reportfd, peak.data(), peak.size()) < 0)
+    const std::string report = std::to_string(usage.ru_maxrss) + " " + std::to_string(longestframe) + "\n";
+    if (write(reportfd, report.data(), report.size()) < 0)
         std::exit(1);
     std::exit(0);
 }
@@ -94,16 +95,21 @@ static int startupchild(int argc, char** argv, void (*shown)())
     return 1;
 }
 
-// After its first frame, some Inserts, each a round with its own frame.
+// After its first frame, some Inserts, each a round with its own frame: the longest of those frames is
+// the gap that a round setup makes in the game.
 static void framesafterinserts()
 {
+    double longest = 0;
     for (int i = 0; i <= worstinserts; i++) {
+        const auto start = benchclock::now();
         if (i > 0)
             skeydown(GLUT_KEY_INSERT, 0, 0);
         display();
         glFinish();
+        if (i > 0)
+            longest = std::max(longest, seconds(start));
     }
-    reportshown();
+    reportshown(longest);
 }
 
 
@@ -138,6 +144,7 @@ static int floorchild(int argc, char** argv)
 struct launch {
     double seconds;
     long peakkib;
+    double longestframe; // seconds
 };
 
 // A child of the given mode, run in the folder given, where there is one.
@@ -145,7 +152,7 @@ static launch runchild(const char* self, const char* mode, const char* folder = 
 {
     int fds[2];
     if (pipe(fds) != 0)
-        return {0, 0};
+        return {0, 0, 0};
     const auto start = benchclock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -156,12 +163,15 @@ static launch runchild(const char* self, const char* mode, const char* folder = 
         _exit(127);
     }
     close(fds[1]);
-    char line[32] = {};
+    char line[64] = {};
     const ssize_t got = read(fds[0], line, sizeof line - 1);
     const double elapsed = seconds(start);
     close(fds[0]);
     waitpid(pid, nullptr, 0);
-    return {got > 0 ? elapsed : 0, std::atol(line)};
+    long peak = 0;
+    double longest = 0;
+    std::sscanf(line, "%ld %lf", &peak, &longest);
+    return {got > 0 ? elapsed : 0, peak, longest};
 }
 
 // Right and Up pressed or let go in the game's window, as a player does, so that the frames pay for
@@ -293,17 +303,19 @@ static int report(const char* self, int argc, char** argv)
 // Start-up, and the memory held after some Inserts, with the strips in a folder other than the game's.
 static int reportworst(const char* self, const char* folder, const char* what)
 {
-    std::vector<double> startups, peaks, insertpeaks;
+    std::vector<double> startups, peaks, insertpeaks, gaps;
     for (int i = 0; i < worstruns; i++) {
         const launch started = runchild(self, "startup", folder), inserted = runchild(self, "inserts", folder);
         startups.push_back(started.seconds * 1000);
         peaks.push_back(started.peakkib / 1024.0);
         insertpeaks.push_back(inserted.peakkib / 1024.0);
+        gaps.push_back(inserted.longestframe * 1000);
     }
     std::printf("%s\n", what);
     print(stdout, "  start-up to first frame", summarise(startups), "ms", "at most 10 s over the game's own");
     print(stdout, "  peak resident memory", summarise(peaks), "MiB", "at most 1 GiB over the game's own");
     print(stdout, "  the same after 3 Inserts", summarise(insertpeaks), "MiB", "at most 1 GiB over the game's own");
+    print(stdout, "  longest frame of 3 Inserts", summarise(gaps), "ms", "at most 250 ms over the game's own");
     return 0;
 }
 

@@ -14,7 +14,8 @@ echo "$(glxinfo -B 2>/dev/null | awk -F': ' '/OpenGL renderer/{print $2}')"
 
 # The costliest strips in place of the game's own: the most that 100 tiles may decode and hold,
 # 2048 x 1146 pixels each, within maxstrippixels (src/hollowmint.h); past it, whose tiles are blank;
-# and digits of the most pixels that the guard takes, with alpha, which every round loads again.
+# digits of 256 x 256 each, and the most that the digits' own bound lets through, with alpha, as every
+# round loads them again; and the most pixels that the guard takes, past that bound.
 costly() { # folder, the strip it replaces, its size, ImageMagick's output format
   mkdir -p "$work/$1"
   cp textures.gif text.png "$work/$1/"
@@ -22,11 +23,15 @@ costly() { # folder, the strip it replaces, its size, ImageMagick's output forma
 }
 costly atbudget textures.gif 2048x1146 GIF
 costly pastbudget textures.gif 4096x4096 GIF
+costly digits256 text.png 2560x256 PNG32
+costly boundeddigits text.png 4096x307 PNG32
 costly largestdigits text.png 4096x4096 PNG32
 "$bench" worst . "the game's own strips"
 "$bench" worst "$work/atbudget" "textures.gif of 2048 x 1146, at the budget"
 "$bench" worst "$work/pastbudget" "textures.gif of 4096 x 4096 (12 KB), past it: blank"
-"$bench" worst "$work/largestdigits" "text.png of 4096 x 4096, the most the guard takes"
+"$bench" worst "$work/digits256" "text.png of 2560 x 256: digits of 256 x 256"
+"$bench" worst "$work/boundeddigits" "text.png of 4096 x 307, the most the digits' bound takes"
+"$bench" worst "$work/largestdigits" "text.png of 4096 x 4096, the most the guard takes: blank"
 
 share() {
   valgrind --tool=callgrind --callgrind-out-file="$work/calls" --toggle-collect='measuredframes*' \
