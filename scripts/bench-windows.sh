@@ -48,7 +48,7 @@ row() { # what, the target, then the figure's command
   shift 2
   onlinux=$(repeat "$@" "$linux") onwindows=$(repeat "$@" "$windows")
   awk -v what="$what" -v a="$onlinux" -v b="$onwindows" -v target="$target" 'BEGIN {
-    printf "%-42s %9.3g %9.3g %8.2f   %s\n", what, a, b, b / a, target }'
+    printf "%-42s %9.4g %9.4g %8.2f   %s\n", what, a, b, b / a, target }'
 }
 heldarrows() { framerate "$1" Right Up; }
 firstline() { startup "$1" 1; }
