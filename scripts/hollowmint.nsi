@@ -1,8 +1,7 @@
 ; The Windows installer: the game under Program Files, a Start-menu shortcut that starts it in its
 ; own folder, and an entry in the list of installed programs; its uninstaller takes all of that away.
-; makensis gets VERSION, NUMBERS (four numbers, as Windows' version fields take them), STAGE (the
-; files to install), FILES and UNFILES (the lines that install and delete them), SIZE in KiB and
-; OUTFILE, and ICON.
+; makensis gets VERSION, NUMBERS (four numbers, as Windows' version fields take them), FILES and
+; UNFILES (the lines that install and delete the files), SIZE in KiB, OUTFILE and ICON.
 ; SPDX-FileCopyrightText: 2026 The Hollowmint authors
 ; SPDX-License-Identifier: MIT
 Unicode true

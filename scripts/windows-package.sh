@@ -55,7 +55,7 @@ for folder in "" licences; do
 done
 echo 'RMDir "$INSTDIR\licences"' >>"$nsis/unfiles.nsh"
 numbers=$(echo "${version%%~*}.0.0.0" | cut -d . -f 1-4)
-makensis -V2 -DVERSION="$version" -DNUMBERS="$numbers" -DSTAGE="$stage" -DFILES="$nsis/files.nsh" \
+makensis -V2 -DVERSION="$version" -DNUMBERS="$numbers" -DFILES="$nsis/files.nsh" \
   -DUNFILES="$nsis/unfiles.nsh" -DSIZE="$(du -sk "$stage" | cut -f 1)" -DICON="$icon" \
   -DOUTFILE="$out/$name-setup.exe" "$source/scripts/hollowmint.nsi"
 ls "$zip" "$out/$name-setup.exe"
