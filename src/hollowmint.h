@@ -139,4 +139,5 @@ void startup(int* argc, char** argv);    // the window, the first round and the 
 // The windowing system's own part, one file per system: x11.cpp or win32.cpp, as the build picks.
 // Arrows are bits, 1 << (GLUT's key code - GLUT_KEY_LEFT): left, up, right, down.
 unsigned arrowsdown(); // the arrows that are down now, whichever window has the keyboard
+void namewindow();     // tells the desktop whose window it is: the taskbar's icon and grouping
 void closedisplay();   // the window and the display, once every frame is shown

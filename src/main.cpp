@@ -56,6 +56,7 @@ void openwindow(int* argc, char** argv)
     glutInitWindowSize(fieldwidth, fieldheight);
     glutInitWindowPosition(fieldwidth, fieldheight);
     glutCreateWindow(windowtitle);
+    namewindow();
 }
 
 static void registercallbacks()

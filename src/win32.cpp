@@ -1,4 +1,5 @@
-// win32.cpp -- what the game asks of Windows itself: the keyboard's state, and closing the window.
+// win32.cpp -- what the game asks of Windows itself: the keyboard's state, the window's name to the
+// desktop, and closing the window.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 #include <windows.h>
@@ -20,6 +21,11 @@ unsigned arrowsdown()
         bit <<= 1;
     }
     return held;
+}
+
+// The exe's icon resource, GLUT_ICON, is the window's and the taskbar's: Windows needs nothing more.
+void namewindow()
+{
 }
 
 void closedisplay()

@@ -1,11 +1,19 @@
-// x11.cpp -- what the game asks of X itself: the keyboard's state, and closing the display.
+// x11.cpp -- what the game asks of X itself: the keyboard's state, the window's name to the desktop,
+// and closing the display.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 #include <GL/freeglut.h>
 #include <GL/glx.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <vector>
 
 #include "hollowmint.h"
+#include "windowicons.h"
 
 static bool keyisdown(Display* display, const char* keymap, KeySym symbol)
 {
@@ -29,6 +37,49 @@ unsigned arrowsdown()
         bit <<= 1;
     }
     return down;
+}
+
+// One size of the icon as _NET_WM_ICON lists it: width, height, then each pixel as ARGB, rows from the
+// top. Xlib takes 32-bit items as longs.
+static void appendicon(std::vector<unsigned long>& icon, const windowicon& size)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, size.png, size.bytes))
+        return;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr))
+        return;
+    icon.push_back(image.width);
+    icon.push_back(image.height);
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        icon.push_back(static_cast<unsigned long>(rgba[i + 3]) << 24 | rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2]);
+}
+
+static void setcardinals(Display* display, Window window, const char* property, const std::vector<unsigned long>& values)
+{
+    XChangeProperty(display, window, XInternAtom(display, property, False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(values.data()), static_cast<int>(values.size()));
+}
+
+// The taskbar and the switcher match the window to hollowmint.desktop by its class, show the icon, and
+// can offer to end a game that stops answering. GLUT maps the window as it makes it, so these come just
+// after; desktops take them as they change.
+void namewindow()
+{
+    Display* display = glXGetCurrentDisplay();
+    const Window window = glXGetCurrentDrawable();
+    if (display == nullptr || window == None)
+        return;
+    char name[] = "hollowmint", windowclass[] = "Hollowmint";
+    XClassHint hint = {name, windowclass};
+    XSetClassHint(display, window, &hint);
+    setcardinals(display, window, "_NET_WM_PID", {static_cast<unsigned long>(getpid())});
+    std::vector<unsigned long> icon;
+    for (const windowicon& size : windowicons)
+        appendicon(icon, size);
+    setcardinals(display, window, "_NET_WM_ICON", icon);
 }
 
 // What the X server says while the window is closing changes nothing, as the program is ending.

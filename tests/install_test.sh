@@ -19,6 +19,7 @@ field() { sed -n "s/^$1=//p" "$entry"; }
 launcher=$(field Exec)
 check "the desktop entry validates" desktop-file-validate "$entry"
 check "it starts the command in games/" test "$launcher" = "$prefix/games/hollowmint" -a -x "$launcher"
+check "it names the window's class, as the play test finds it" test "$(field StartupWMClass)" = Hollowmint
 for size in 32 48 128; do
   icon=$prefix/share/icons/hicolor/${size}x$size/apps/$(field Icon).png
   check "its icon at $size x $size" test "$(identify -format %wx%h "$icon" 2>/dev/null)" = "${size}x$size"

@@ -12,6 +12,31 @@ geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolut
 check "320 x 240 at (320, 240): $geometry" test "$geometry" = "320 240 320 240"
 check "the hundred progress lines come first, in order" progressfirst
 
+# The desktop's taskbar knows the window by its class, its process and its icon: each size in assets/,
+# one line of ARGB pixels each, as the property holds them and as ImageMagick reads the PNGs.
+check "WM_CLASS names the game: $(xprop -id "$window" WM_CLASS)" \
+  test "$(xprop -id "$window" WM_CLASS)" = 'WM_CLASS(STRING) = "hollowmint", "Hollowmint"'
+check "_NET_WM_PID is the game's: $(xprop -id "$window" _NET_WM_PID)" \
+  test "$(xprop -id "$window" _NET_WM_PID)" = "_NET_WM_PID(CARDINAL) = $gamepid"
+windowicons() {
+  xprop -id "$window" -len 1000000 -notype 32c _NET_WM_ICON | tr -c '0-9\n' ' ' | awk '{
+    for (i = 1; i <= NF; i += 2 + $i * $(i + 1)) {
+      printf "%d", $i
+      for (p = i + 2; p < i + 2 + $i * $(i + 1); p++) printf " %s", $p
+      print ""
+    } }'
+}
+iconfiles() {
+  for png in hollowmint-*.png; do
+    identify -format %w "$png"
+    convert "$png" -depth 8 rgba:- | od -An -v -tu1 | awk '{ for (i = 1; i <= NF; i++) {
+      c[n++ % 4] = $i; if (n % 4 == 0) printf " %.0f", c[3] * 16777216 + c[0] * 65536 + c[1] * 256 + c[2] } }'
+    echo
+  done
+}
+check "_NET_WM_ICON holds the icons in assets/, pixel for pixel: sides $(windowicons | cut -d ' ' -f 1 | xargs)" \
+  cmp -s <(windowicons | sort) <(iconfiles | sort)
+
 # The bar reads 31.2 pixels a second of the countdown, less 2. When did the round on screen begin?
 # The earliest and the latest time it can have, as a look at the screen takes time of its own; then the bar.
 began() {
