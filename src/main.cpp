@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <thread>
 
 #include "hollowmint.h"
 
@@ -48,6 +49,13 @@ const float barleft = 4.0f, barbottom = 8.0f, bartop = 16.0f;
 const double barspan = 312.0;  // bar length at a full countdown
 const double barzero = 2.0;    // right edge once the countdown has run out
 const float digitsize = 16.0f;
+
+// GLUT draws only a window that is seen, so a frame posted and still not drawn at the next update
+// means the window is hidden: minimized, unmapped or covered. The game plays on, each step measured
+// as ever, but rests between frames for about one of a 60 Hz display's, so that its steps stay as
+// short as a shown game's.
+const std::chrono::milliseconds hiddenrest(16);
+static bool framewaiting = false;
 
 void openwindow(int* argc, char** argv)
 {
@@ -178,6 +186,9 @@ void update()
     if (timer <= 0.0)
         init();
     glutPostRedisplay();
+    if (framewaiting)
+        std::this_thread::sleep_for(hiddenrest);
+    framewaiting = true;
 }
 
 // A number from 0 to n - 1, rolled from the C runtime's sequence.
@@ -393,6 +404,7 @@ static void drawscore()
 // Each object lies one step nearer than the one before; depth 0 would sit on the far plane.
 void display()
 {
+    framewaiting = false;
     const GLfloat ambient[] = {0.2f, 0.2f, 0.2f, 0.0f};
     const GLfloat specular[] = {0.0f, 0.0f, 0.0f, 1.0f};
     glEnable(GL_LIGHTING);

@@ -121,6 +121,16 @@ saysnomore() { # nothing after the progress lines but the game's own, nothing on
 
 completions() { output | grep -c -x completed; }
 
+# The percentage of a core that the game's process spends over some seconds, by the kernel's count.
+coreshare() { # seconds
+  local from=$EPOCHREALTIME ticks
+  ticks=$(awk '{ print -($14 + $15) }' "/proc/$gamepid/stat")
+  sleep "$1"
+  ticks=$((ticks + $(awk '{ print $14 + $15 }' "/proc/$gamepid/stat")))
+  awk -v ticks="$ticks" -v hz="$(getconf CLK_TCK)" -v from="$from" -v to="$EPOCHREALTIME" \
+    'BEGIN { printf "%.1f\n", ticks / hz / (to - from) * 100 }'
+}
+
 # Raw RGB of a part of the window: width, height, left, top.
 grab() { import -window "$window" -crop "$1x$2+$3+$4" +repage -depth 8 rgb:- 2>/dev/null | md5sum; }
 

@@ -121,6 +121,17 @@ check "the round times out after ten seconds: between $shortest and $longest s" 
 check "the time-out lays out another field" fieldisnot "$before"
 check "a time-out gives no point: $done, then $(completions) completed" test "$(counter)" = "$points" -a "$(completions)" -eq "$done"
 
+# Hidden, the game rests but plays on: unmapped for two seconds it takes little of a core, and mapped
+# again it is drawn, the countdown moved on.
+hiddenat=$(bar)
+xdotool windowunmap --sync "$window"
+share=$(coreshare 2)
+xdotool windowmap --sync "$window"
+xdotool windowfocus --sync "$window"
+check "unmapped, it takes $share% of a core: under 10%" awk -v share="$share" 'BEGIN { exit !(share < 10) }'
+movedon() { lit && [ "$(bar)" -ne "$hiddenat" ]; }
+check "mapped again, it is drawn, the countdown moved on from $hiddenat to $(bar)" within 5 movedon
+
 xdotool windowsize "$window" 480 360
 samecounter() { [ "$(height)" -eq 360 ] && [ "$(counter)" = "$points" ]; }
 check "a larger window: the counter stays 220 units up, unscaled" within 10 samecounter

@@ -118,8 +118,10 @@ TEST(round, setupswithinonesecondlayoutdifferentrounds)
     // No runaway score: a round whose character starts on its last goal is not laid out again.
     const int before = score.points;
     testing::internal::CaptureStdout();
-    for (int frame = 0; frame < 2000; frame++)
+    for (int frame = 0; frame < 2000; frame++) {
         update();
+        display(); // a frame not drawn is one that a hidden window rests after
+    }
     testing::internal::GetCapturedStdout();
     EXPECT_LT(score.points - before, 200);
     score.points = 0;
