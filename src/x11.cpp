@@ -10,6 +10,8 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "hollowmint.h"
@@ -63,9 +65,38 @@ static void setcardinals(Display* display, Window window, const char* property, 
                     reinterpret_cast<const unsigned char*>(values.data()), static_cast<int>(values.size()));
 }
 
+// The window's state as its window manager records it in WM_STATE: withdrawn where none holds it.
+static long managedstate(Display* display, Window window)
+{
+    const Atom wmstate = XInternAtom(display, "WM_STATE", False);
+    Atom type;
+    int format;
+    unsigned long items, left;
+    unsigned char* data = nullptr;
+    long state = WithdrawnState;
+    if (XGetWindowProperty(display, window, wmstate, 0, 1, False, wmstate, &type, &format, &items, &left, &data) ==
+            Success && format == 32 && items == 1)
+        state = *reinterpret_cast<long*>(data);
+    XFree(data);
+    return state;
+}
+
+// A window manager reads a window's class as it takes the window, and GLUT maps the window as it
+// makes it, before the class is set. So a window manager that holds it is asked to let it go, and once
+// it has (or after a second at most), the window is mapped again, for it to take with its class.
+static void handover(Display* display, Window window)
+{
+    const std::chrono::milliseconds step(1), longest(1000);
+    if (managedstate(display, window) == WithdrawnState)
+        return;
+    XWithdrawWindow(display, window, DefaultScreen(display));
+    for (auto waited = step; waited <= longest && managedstate(display, window) != WithdrawnState; waited += step)
+        std::this_thread::sleep_for(step);
+    XMapWindow(display, window);
+}
+
 // The taskbar and the switcher match the window to hollowmint.desktop by its class, show the icon, and
-// can offer to end a game that stops answering. GLUT maps the window as it makes it, so these come just
-// after; desktops take them as they change.
+// can offer to end a game that stops answering.
 void namewindow()
 {
     Display* display = glXGetCurrentDisplay();
@@ -80,6 +111,7 @@ void namewindow()
     for (const windowicon& size : windowicons)
         appendicon(icon, size);
     setcardinals(display, window, "_NET_WM_ICON", icon);
+    handover(display, window);
 }
 
 // What the X server says while the window is closing changes nothing, as the program is ending.

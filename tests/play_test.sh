@@ -142,7 +142,15 @@ quit
 check "Esc ends the game with status 0: $status" test "$status" -eq 0
 check "nothing printed but the game's lines" saysnomore
 
+# Under a window manager, which reads a window's class as it takes the window: openbox says what it read.
+openbox >/dev/null 2>&1 &
+wm=$!
+managing() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+within 30 managing
 startgame "$game" "$PWD"
+check "a window manager took it with its class: $(xprop -id "$window" _OB_APP_CLASS)" \
+  test "$(xprop -id "$window" _OB_APP_CLASS)" = '_OB_APP_CLASS(UTF8_STRING) = "Hollowmint"'
 quit
 check "Esc in the first second ends the game with status 0: $status" test "$status" -eq 0
+kill "$wm"
 summary
