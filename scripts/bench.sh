@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# make bench: the benchmark on an X server of its own, then the share of a frame that our own code
-# takes, from callgrind's count of instructions (self cost in the game's code; GL's JIT counts as GL).
+# make bench: the benchmark on an X server of its own, the share of a core that the game takes shown
+# and minimized, then the share of a frame that our own code takes, from callgrind's count of
+# instructions (self cost in the game's code; GL's JIT counts as GL).
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -11,6 +12,17 @@ cd "$(dirname "$0")/../assets"
 echo "$(nproc) cores, $(free -g | awk '/Mem:/{print $2}') GiB, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
 echo "$(glxinfo -B 2>/dev/null | awk -F': ' '/OpenGL renderer/{print $2}')"
 "$bench"
+
+# The game itself, shown and then unmapped, as a minimized window is: the share of a core each takes.
+startgame "$(dirname "$bench")/hollowmint" "$PWD"
+shares() { local i; for i in 1 2 3; do coreshare 2; done | sort -n | tr '\n' ' '; }
+read -r shownlow shown shownhigh <<<"$(shares)"
+xdotool windowunmap --sync "$window"
+read -r hiddenlow hidden hiddenhigh <<<"$(shares)"
+xdotool windowmap --sync "$window" windowfocus --sync "$window"
+quit
+printf '%-30s %10.2f %-4s %-20s   %s\n' "share of a core, shown" "$shown" "%" "($shownlow to $shownhigh)" "" \
+  "share of a core, unmapped" "$hidden" "%" "($hiddenlow to $hiddenhigh)" "under 5%"
 
 # The costliest strips in place of the game's own: the most that 100 tiles may decode and hold,
 # 2048 x 1146 pixels each, within maxstrippixels (src/hollowmint.h); past it, whose tiles are blank;
