@@ -128,9 +128,10 @@ xdotool windowunmap --sync "$window"
 share=$(coreshare 2)
 xdotool windowmap --sync "$window"
 xdotool windowfocus --sync "$window"
-check "unmapped, it takes $share% of a core: under 10%" awk -v share="$share" 'BEGIN { exit !(share < 10) }'
+most=10 # percent of a core, with room for a busy machine: spinning, the game takes them all
+check "unmapped, it takes $share% of a core: under $most%" awk -v share="$share" -v most="$most" 'BEGIN { exit !(share < most) }'
 movedon() { lit && [ "$(bar)" -ne "$hiddenat" ]; }
-check "mapped again, it is drawn, the countdown moved on from $hiddenat to $(bar)" within 5 movedon
+check "mapped again, it is drawn, the countdown moved on from $hiddenat" within 5 movedon
 
 xdotool windowsize "$window" 480 360
 samecounter() { [ "$(height)" -eq 360 ] && [ "$(counter)" = "$points" ]; }
@@ -148,8 +149,9 @@ wm=$!
 managing() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 within 30 managing
 startgame "$game" "$PWD"
-check "a window manager took it with its class: $(xprop -id "$window" _OB_APP_CLASS)" \
-  test "$(xprop -id "$window" _OB_APP_CLASS)" = '_OB_APP_CLASS(UTF8_STRING) = "Hollowmint"'
+tookclass() { [ "$(xprop -id "$window" _OB_APP_CLASS)" = '_OB_APP_CLASS(UTF8_STRING) = "Hollowmint"' ]; }
+within 10 tookclass
+check "a window manager took it with its class: $(xprop -id "$window" _OB_APP_CLASS)" tookclass
 quit
 check "Esc in the first second ends the game with status 0: $status" test "$status" -eq 0
 kill "$wm"
