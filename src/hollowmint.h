@@ -136,7 +136,8 @@ void display();
 void openwindow(int* argc, char** argv); // the game's window, current for GL
 void startup(int* argc, char** argv);    // the window, the first round and the callbacks: all before the loop
 
-// The windowing system's own part, one file per system: x11.cpp or win32.cpp, as the build picks.
+// The windowing system's own part, one file per system in platform/ (x11.cpp or win32.cpp), as the build
+// picks.
 // Arrows are bits, 1 << (GLUT's key code - GLUT_KEY_LEFT): left, up, right, down.
 unsigned arrowsdown(); // the arrows that are down now, whichever window has the keyboard
 void namewindow();     // tells the desktop whose window it is: the taskbar's icon and grouping

@@ -1,5 +1,5 @@
-// x11.cpp -- what the game asks of X itself: the keyboard's state, the window's name to the desktop,
-// and closing the display.
+// platform/x11.cpp -- what the game asks of X itself: the keyboard's state, the window's name to the
+// desktop, and closing the display.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 #include <GL/freeglut.h>

@@ -1,5 +1,5 @@
-// win32.cpp -- what the game asks of Windows itself: the keyboard's state, the window's name to the
-// desktop, and closing the window.
+// platform/win32.cpp -- what the game asks of Windows itself: the keyboard's state, the window's name
+// to the desktop, and closing the window.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 #include <windows.h>
