@@ -126,12 +126,14 @@ extern double lasttime; // clock reading of the previous frame, seconds
 double updatetime(); // seconds since the previous call
 int arecollidingbb(_object* mover, _object* other); // 0 apart, 1 touching, 2 touching and collected
 
-void init(); // lays out a new round
 void keyboard(unsigned char key, int x, int y);
 void skeydown(int key, int x, int y);
 void skeyup(int key, int x, int y);
 void update();
-void display();
+extern bool framewaiting; // update has posted a frame that display has not drawn yet
+
+void init();    // round.cpp: lays out a new round
+void display(); // scene.cpp: draws one frame and shows it
 
 void openwindow(int* argc, char** argv); // the game's window, current for GL
 void startup(int* argc, char** argv);    // the window, the first round and the callbacks: all before the loop
