@@ -76,14 +76,20 @@ loaded() { [ "$(output | wc -l)" -ge 100 ]; }
 # What runs a program: nothing but itself, or Wine for the Windows build.
 runner() { case $1 in *.exe) echo wine ;; esac; }
 
+# The game's window by its title. A search that meets a window as the X server destroys it fails
+# and is made again, as is one that finds none yet.
+foundwindow() {
+  window=$(xdotool search --name '^Hollowmint$' 2>/dev/null | head -n 1)
+  [ -n "$window" ]
+}
+
 startgame() { # the program, the folder it runs in, then the program's arguments
   local program folder=$2
   program=$(realpath "$1")
   shift 2
   (cd "$folder" && exec $(runner "$program") "$program" "$@" >"$work/out" 2>"$work/err") &
   gamepid=$!
-  window=$(timeout 60 xdotool search --sync --name '^Hollowmint$' | head -n 1)
-  [ -n "$window" ] || return 1
+  within 60 foundwindow || return 1
   # The window opens before the strip loads: start-up ends with the hundredth progress line.
   within 60 loaded
   xdotool windowfocus --sync "$window" 2>/dev/null
