@@ -4,7 +4,7 @@
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 . "$(dirname "$0")/harness.sh"
-game=$1
+game=$1 slowdisplay=$3
 startx
 
 check "the window opens" startgame "$game" "$PWD" || summary # the probes below need the window
@@ -144,15 +144,40 @@ check "Esc ends the game with status 0: $status" test "$status" -eq 0
 check "nothing printed but the game's lines" saysnomore
 
 # Under a window manager, which reads a window's class as it takes the window: openbox says what it read.
+# A slow one takes seconds to take the window and give it the keyboard, so Esc waits for both.
 openbox >/dev/null 2>&1 &
 wm=$!
 managing() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 within 30 managing
-startgame "$game" "$PWD"
-tookclass() { [ "$(xprop -id "$window" _OB_APP_CLASS)" = '_OB_APP_CLASS(UTF8_STRING) = "Hollowmint"' ]; }
-within 10 tookclass
-check "a window manager took it with its class: $(xprop -id "$window" _OB_APP_CLASS)" tookclass
-quit
-check "Esc in the first second ends the game with status 0: $status" test "$status" -eq 0
+taken() {
+  xprop -id "$window" WM_STATE | grep -q 'window state: Normal' &&
+    [ "$(xprop -id "$window" _OB_APP_CLASS)" = '_OB_APP_CLASS(UTF8_STRING) = "Hollowmint"' ]
+}
+focused() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
+escwhentaken() { within 60 taken && within 10 focused && quit && [ "$status" -eq 0 ]; }
+# On a display where every property read waits 20 ms, with the variables given; the seconds from the
+# start to the hundredth line, as a poll beside startgame sees them, go to $work/took.
+slowstart() {
+  local from=$EPOCHREALTIME poller
+  rm -f "$work/out"
+  { within 60 loaded; awk -v from="$from" -v to="$EPOCHREALTIME" 'BEGIN { print to - from }' >"$work/took"; } &
+  poller=$!
+  startgame "$(command -v env)" "$PWD" "$@" LD_PRELOAD="$slowdisplay" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$game"
+  wait "$poller"
+}
+slowstart
+answered=$(cat "$work/took")
+check "a window manager took it with its class: $(xprop -id "$window" _OB_APP_CLASS)" within 60 taken
+check "Esc, once it has the keyboard, ends the game with status 0" escwhentaken
+
+# One that never lets the withdrawn window go (openbox, stopped as the game withdraws it): the hand-over
+# gives up after a second, not after a thousand reads.
+slowstart HOLLOWMINT_STOPWM="$wm"
+late=$(awk -v slow="$(cat "$work/took")" -v answered="$answered" 'BEGIN { printf "%.2f", slow - answered }')
+check "it shows its hundred lines $late s later than under one that answers: at most 1.5" \
+  awk -v late="$late" 'BEGIN { exit !(late <= 1.5) }'
+kill -CONT "$wm"
+check "the window manager, going on, takes it, and Esc ends the game with status 0" escwhentaken
 kill "$wm"
 summary

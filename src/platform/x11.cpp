@@ -8,10 +8,10 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <png.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <thread>
 #include <vector>
 
 #include "hollowmint.h"
@@ -81,17 +81,51 @@ static long managedstate(Display* display, Window window)
     return state;
 }
 
+// A change to a window's property, as PropertyNotify tells it.
+struct propertyof {
+    Window window;
+    Atom property;
+};
+
+static Bool ischange(Display*, XEvent* event, XPointer argument)
+{
+    const propertyof* wanted = reinterpret_cast<const propertyof*>(argument);
+    return event->type == PropertyNotify && event->xproperty.window == wanted->window &&
+           event->xproperty.atom == wanted->property;
+}
+
+// Waits for the property's next change until the deadline, with no round trip; false if none came.
+static bool nextchange(Display* display, propertyof wanted, std::chrono::steady_clock::time_point deadline)
+{
+    XEvent event;
+    while (!XCheckIfEvent(display, &event, ischange, reinterpret_cast<XPointer>(&wanted))) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+        if (left.count() <= 0 || poll(&connection, 1, static_cast<int>(left.count())) <= 0)
+            return false;
+    }
+    return true;
+}
+
 // A window manager reads a window's class as it takes the window, and GLUT maps the window as it
 // makes it, before the class is set. So a window manager that holds it is asked to let it go, and once
-// it has (or after a second at most), the window is mapped again, for it to take with its class.
+// it has (or after a second at most, by the clock, however slow the display), the window is mapped
+// again, for it to take with its class. Its answer is a change to WM_STATE, which is read only then.
 static void handover(Display* display, Window window)
 {
-    const std::chrono::milliseconds step(1), longest(1000);
+    const std::chrono::seconds longest(1);
+    const auto deadline = std::chrono::steady_clock::now() + longest;
     if (managedstate(display, window) == WithdrawnState)
         return;
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    XSelectInput(display, window, attributes.your_event_mask | PropertyChangeMask);
     XWithdrawWindow(display, window, DefaultScreen(display));
-    for (auto waited = step; waited <= longest && managedstate(display, window) != WithdrawnState; waited += step)
-        std::this_thread::sleep_for(step);
+    const propertyof wmstate = {window, XInternAtom(display, "WM_STATE", False)};
+    bool letgo = false;
+    while (!letgo && nextchange(display, wmstate, deadline))
+        letgo = managedstate(display, window) == WithdrawnState;
+    XSelectInput(display, window, attributes.your_event_mask);
     XMapWindow(display, window);
 }
 
