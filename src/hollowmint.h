@@ -6,6 +6,8 @@
 
 #include <GL/gl.h>
 
+#include <chrono>
+
 // The field is fieldwidth x fieldheight units, origin at the bottom-left, y up;
 // one unit is one window pixel, and the window opens at the field's size.
 const int fieldwidth = 320;
@@ -138,9 +140,10 @@ void display(); // scene.cpp: draws one frame and shows it
 void openwindow(int* argc, char** argv); // the game's window, current for GL
 void startup(int* argc, char** argv);    // the window, the first round and the callbacks: all before the loop
 
-// The windowing system's own part, one file per system in platform/ (x11.cpp or win32.cpp), as the build
-// picks.
+// The windowing system's own part, one file per system in platform/ (x11.cpp, win32.cpp or web.cpp), as
+// the build picks.
 // Arrows are bits, 1 << (GLUT's key code - GLUT_KEY_LEFT): left, up, right, down.
 unsigned arrowsdown(); // the arrows that are down now, whichever window has the keyboard
 void namewindow();     // tells the desktop whose window it is: the taskbar's icon and grouping
 void closedisplay();   // the window and the display, once every frame is shown
+extern const std::chrono::milliseconds hiddenrest; // update's rest between frames while the window is hidden

@@ -26,9 +26,7 @@ const unsigned char escapekey = 27;
 
 // GLUT draws only a window that is seen, so a frame posted and still not drawn at the next update
 // means the window is hidden: minimized, unmapped or covered. The game plays on, each step measured
-// as ever, but rests between frames for about one of a 60 Hz display's, so that its steps stay as
-// short as a shown game's.
-const std::chrono::milliseconds hiddenrest(16);
+// as ever, but rests between frames for the windowing system's hiddenrest.
 bool framewaiting = false;
 
 void openwindow(int* argc, char** argv)

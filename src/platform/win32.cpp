@@ -8,6 +8,9 @@
 
 #include "hollowmint.h"
 
+// About one frame of a 60 Hz display, so that a hidden game's steps stay as short as a shown game's.
+extern const std::chrono::milliseconds hiddenrest(16);
+
 // Windows' own record of the keys that are down, whichever program has the keyboard; the keypad's
 // arrows, without Num Lock, are the same virtual keys.
 unsigned arrowsdown()

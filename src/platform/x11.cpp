@@ -17,6 +17,9 @@
 #include "hollowmint.h"
 #include "windowicons.h"
 
+// About one frame of a 60 Hz display, so that a hidden game's steps stay as short as a shown game's.
+extern const std::chrono::milliseconds hiddenrest(16);
+
 static bool keyisdown(Display* display, const char* keymap, KeySym symbol)
 {
     const KeyCode code = XKeysymToKeycode(display, symbol);
