@@ -9,7 +9,7 @@ RELEASE ?= trixie
 ARCH ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run deb dist test fresh-test windows test-windows bench fuzz screenshot uninstall clean
+.PHONY: all build run deb dist test fresh-test windows test-windows web run-web bench fuzz screenshot uninstall clean
 
 all: build
 
@@ -83,7 +83,7 @@ WINDOWSDEPS := windows
 WINDOWSTESTS := OFF
 windows:
 	@scripts/install-deps.sh $(WINDOWSDEPS)
-	@scripts/windows-libraries.sh $(WINDOWS)/libraries
+	@scripts/libraries.sh windows $(WINDOWS)/libraries
 	@cmake -S . -B $(WINDOWS)/game --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=scripts/mingw-w64.cmake \
 		-DCMAKE_PREFIX_PATH=$(CURDIR)/$(WINDOWS)/libraries/prefix -DBUILD_TESTING=$(WINDOWSTESTS) >/dev/null
 	@cmake --build $(WINDOWS)/game -j $(JOBS)
@@ -99,6 +99,25 @@ test-windows: windows
 	@scripts/configure.sh $(BUILD) -DBUILD_TESTING=ON
 	@cmake --build $(BUILD) -j $(JOBS) --target drawing_test
 	@scripts/test-windows.sh $(WINDOWS) $(VERSION) $(BUILD)
+
+# The game for the browser, built with emscripten, with zlib, libpng and DevIL from Debian's sources:
+# build-web/hollowmint-VERSION-web.zip, for a web host, and build-web/hollowmint-VERSION.html, one file
+# that plays offline. emcc finds Debian's JavaScript modules on NODE_PATH. The libraries' ILUT has no
+# OpenGL, so the game makes its textures itself.
+WEB := build-web
+web: export NODE_PATH := /usr/share/nodejs
+web:
+	@scripts/install-deps.sh web
+	@scripts/libraries.sh web $(WEB)/libraries
+	@cmake -S . -B $(WEB)/game --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=scripts/emscripten.cmake \
+		-DCMAKE_PREFIX_PATH=$(CURDIR)/$(WEB)/libraries/prefix -DCMAKE_BUILD_TYPE=Release \
+		-DHOLLOWMINT_ILUT_OPENGL=OFF -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(WEB)/game -j $(JOBS) --target hollowmint hollowmint-onefile
+	@scripts/web-package.sh $(WEB)/game $(WEB)/libraries/prefix $(WEB) $(VERSION)
+
+# The page, served on this machine alone, at the address it prints.
+run-web: web
+	@emrun --no_browser --hostname 127.0.0.1 $(WEB)/hollowmint-$(VERSION)-web/index.html
 
 # make test on a fresh Debian tree of RELEASE and ARCH (this machine's if not given), then its package
 # installed, played and purged in another; needs root, several minutes and a few GB.
@@ -130,4 +149,4 @@ uninstall:
 	@scripts/uninstall.sh $(BUILD)/install_manifest.txt
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(FUZZ) $(WINDOWS)
+	rm -rf $(BUILD) $(SANITIZED) $(FUZZ) $(WINDOWS) $(WEB)

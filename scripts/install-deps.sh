@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the jobs named as arguments need, when they are missing:
-# play (building and playing, the default), test, bench, fuzz, screenshot, zink, fresh, foreign, windows
-# and test-windows. Where
-# there is no apt, it installs nothing and names what they need by upstream names.
+# play (building and playing, the default), test, bench, fuzz, screenshot, zink, fresh, foreign, windows,
+# test-windows and web. Where there is no apt, it installs nothing and names what they need by upstream
+# names.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -24,6 +24,8 @@ declare -A needs=(
   # and the installer; test-windows: Wine, GoogleTest's sources, and what the play tests use
   [windows]="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake dpkg-dev xz-utils ca-certificates icoutils zip nsis"
   [test-windows]="wine wine64 googletest xvfb xauth xdotool x11-utils imagemagick unzip icoutils liblnk-utils"
+  # make web: emscripten, the libraries' sources through apt, and the zip
+  [web]="emscripten cmake dpkg-dev xz-utils bzip2 ca-certificates zip"
 )
 # The same needs by their upstream names, for machines where apt is not the way.
 declare -A upstream=(
@@ -37,6 +39,7 @@ declare -A upstream=(
   [foreign]="qemu-user-static, binfmt-support"
   [windows]="MinGW-w64 GCC with POSIX threads, zlib for MinGW-w64, CMake, apt with a Debian archive, icoutils, Info-ZIP, NSIS"
   [test-windows]="64-bit Wine, GoogleTest's sources, Xvfb, xdotool, xwininfo, ImageMagick, UnZip, icoutils, lnkinfo"
+  [web]="emscripten, CMake, apt with a Debian archive, Info-ZIP"
 )
 [ $# -gt 0 ] || set -- play
 

@@ -1,0 +1,7 @@
+# CMake's toolchain for the browser with Debian's emscripten, for the game and the libraries it is
+# built with alike. The libraries' prefix comes in CMAKE_PREFIX_PATH; emcc wants NODE_PATH to find
+# Debian's JavaScript modules.
+# SPDX-FileCopyrightText: 2026 The Hollowmint authors
+# SPDX-License-Identifier: MIT
+include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
+list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Packs the browser game for players, in the folder given: hollowmint-VERSION-web.zip, index.html at
+# its root with the files it loads, for any static web host; and hollowmint-VERSION.html, the game in
+# one file that plays offline. The same bytes from the same source wherever they are made.
+# SPDX-FileCopyrightText: 2026 The Hollowmint authors
+# SPDX-License-Identifier: MIT
+set -euo pipefail
+game=$(realpath "$1") libraries=$(realpath "$2") out=$(realpath -m "$3") version=$4
+source=$(realpath "$(dirname "$0")/..")
+name=hollowmint-$version
+stage=$out/$name-web
+zip=$out/$name-web.zip
+# Every file dated as the changelog's top entry, unless SOURCE_DATE_EPOCH says otherwise.
+epoch=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$source/doc/changelog" -S Timestamp)}
+umask 022
+
+rm -rf "$stage"
+mkdir -p "$stage/licences"
+cp "$game/index.html" "$game/index.js" "$game/index.wasm" "$game/index.data" "$stage/"
+{
+  sed "s/@version@/$version/g" "$source/doc/web-readme.txt"
+  cat "$libraries/sources.txt"
+  echo "- the compiler and its runtime: Debian's emscripten $(dpkg-query -W -f '${Version}' emscripten)"
+} >"$stage/README.txt"
+cp "$source/LICENSE" "$stage/LICENSE.txt"
+cp "$libraries/../src/devil/LICENSE" "$stage/licences/devil.txt"
+cp "$libraries/../src/libpng1.6/LICENSE" "$stage/licences/libpng.txt"
+cp "$libraries/../src/zlib/LICENSE" "$stage/licences/zlib.txt"
+cp /usr/share/doc/emscripten/copyright "$stage/licences/emscripten.txt"
+cp "$game/hollowmint-onefile.html" "$out/$name.html"
+find "$stage" "$out/$name.html" -exec touch -h -d "@$epoch" {} +
+
+# The zip: its entries in one order, with no extra fields (owners, other times), in UTC.
+rm -f "$zip"
+(cd "$stage" && find . -type f -printf '%P\n' | LC_ALL=C sort | TZ=UTC zip -q -X -D "$zip" -@)
+ls "$zip" "$out/$name.html"
