@@ -9,7 +9,7 @@ RELEASE ?= trixie
 ARCH ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run deb dist test fresh-test windows test-windows web run-web bench fuzz screenshot uninstall clean
+.PHONY: all build run deb dist test fresh-test windows test-windows web test-web run-web bench fuzz screenshot uninstall clean
 
 all: build
 
@@ -105,15 +105,24 @@ test-windows: windows
 # that plays offline. emcc finds Debian's JavaScript modules on NODE_PATH. The libraries' ILUT has no
 # OpenGL, so the game makes its textures itself.
 WEB := build-web
+WEBDEPS := web
+WEBTESTS := OFF
 web: export NODE_PATH := /usr/share/nodejs
 web:
-	@scripts/install-deps.sh web
+	@scripts/install-deps.sh $(WEBDEPS)
 	@scripts/libraries.sh web $(WEB)/libraries
 	@cmake -S . -B $(WEB)/game --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=scripts/emscripten.cmake \
 		-DCMAKE_PREFIX_PATH=$(CURDIR)/$(WEB)/libraries/prefix -DCMAKE_BUILD_TYPE=Release \
-		-DHOLLOWMINT_ILUT_OPENGL=OFF -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(WEB)/game -j $(JOBS) --target hollowmint hollowmint-onefile
+		-DHOLLOWMINT_ILUT_OPENGL=OFF -DBUILD_TESTING=$(WEBTESTS) >/dev/null
+	@cmake --build $(WEB)/game -j $(JOBS)
 	@scripts/web-package.sh $(WEB)/game $(WEB)/libraries/prefix $(WEB) $(VERSION)
+
+# The same, with the rules test built too; then the tests: the rules under node, the page played in
+# headless Chromium and Firefox ESR.
+test-web: WEBDEPS := web test-web
+test-web: WEBTESTS := ON
+test-web: web
+	@scripts/test-web.sh $(WEB) $(VERSION)
 
 # The page, served on this machine alone, at the address it prints.
 run-web: web

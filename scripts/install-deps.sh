@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the jobs named as arguments need, when they are missing:
 # play (building and playing, the default), test, bench, fuzz, screenshot, zink, fresh, foreign, windows,
-# test-windows and web. Where there is no apt, it installs nothing and names what they need by upstream
-# names.
+# test-windows, web and test-web. Where there is no apt, it installs nothing and names what they need by
+# upstream names.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -24,8 +24,10 @@ declare -A needs=(
   # and the installer; test-windows: Wine, GoogleTest's sources, and what the play tests use
   [windows]="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake dpkg-dev xz-utils ca-certificates icoutils zip nsis"
   [test-windows]="wine wine64 googletest xvfb xauth xdotool x11-utils imagemagick unzip icoutils liblnk-utils"
-  # make web: emscripten, the libraries' sources through apt, and the zip
+  # make web: emscripten, the libraries' sources through apt, and the zip; test-web: the browsers, and
+  # npm for the lockfile's puppeteer-core, which drives them
   [web]="emscripten cmake dpkg-dev xz-utils bzip2 ca-certificates zip"
+  [test-web]="chromium firefox-esr npm googletest python3"
 )
 # The same needs by their upstream names, for machines where apt is not the way.
 declare -A upstream=(
@@ -40,6 +42,7 @@ declare -A upstream=(
   [windows]="MinGW-w64 GCC with POSIX threads, zlib for MinGW-w64, CMake, apt with a Debian archive, icoutils, Info-ZIP, NSIS"
   [test-windows]="64-bit Wine, GoogleTest's sources, Xvfb, xdotool, xwininfo, ImageMagick, UnZip, icoutils, lnkinfo"
   [web]="emscripten, CMake, apt with a Debian archive, Info-ZIP"
+  [test-web]="Chromium, Firefox ESR, npm, GoogleTest's sources, Python 3"
 )
 [ $# -gt 0 ] || set -- play
 
@@ -56,9 +59,12 @@ if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
   exit 0
 fi
 
+# Installed, or provided by what is installed: a node.js from elsewhere may provide npm.
+present=$(dpkg-query -W -f='${db:Status-Abbrev}|${Package}, ${Provides}\n' 2>/dev/null |
+  awk -F '|' '$1 ~ /^ii/ { n = split($2, names, /, */); for (i = 1; i <= n; i++) { sub(/[ :].*/, "", names[i]); print names[i] } }')
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  grep -qx -- "$p" <<<"$present" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 read -r -a missing <<<"$(printf '%s\n' "${missing[@]}" | sort -u | tr '\n' ' ')"

@@ -50,7 +50,10 @@ TEST(keys, otherkeyschangenothing)
     EXPECT_EQ(character.movement.up + character.movement.left, 0);
 }
 
+// WebAssembly forks no process for a death test: in the browser, the page's own test presses Esc.
+#ifdef GTEST_HAS_DEATH_TEST
 TEST(keysdeathtest, escapeendstheprogramwithstatuszero)
 {
     EXPECT_EXIT(keyboard(27, 0, 0), testing::ExitedWithCode(0), "");
 }
+#endif

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# make test-web: the browser build's tests. The rules under node, through CTest; then the play test in
+# headless Chromium and Firefox ESR, on the zip's page served on 127.0.0.1 and on the one file from disk.
+# SPDX-FileCopyrightText: 2026 The Hollowmint authors
+# SPDX-License-Identifier: MIT
+set -euo pipefail
+web=$(realpath "$1") version=$2
+tests=$(realpath "$(dirname "$0")/../tests/web")
+(cd "$web/game" && ctest --output-on-failure -j "$(nproc)")
+
+# puppeteer-core drives Debian's browsers, as the lockfile pins it; it downloads no browser of its own.
+(cd "$tests" && PUPPETEER_SKIP_DOWNLOAD=1 timeout 600 npm ci --silent --no-audit --no-fund)
+
+# The page as a web host serves it, on a port the server picks and names.
+served=$(mktemp)
+python3 -u -m http.server --bind 127.0.0.1 --directory "$web/hollowmint-$version-web" 0 >"$served" 2>&1 &
+server=$!
+trap 'kill "$server"' EXIT
+for _ in $(seq 1 100); do
+  port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$served")
+  [ -z "$port" ] || break
+  sleep 0.1
+done
+[ -n "$port" ] || { echo "test-web: the page's server did not start: $(cat "$served")" >&2; exit 1; }
+
+failed=0
+for browser in chromium firefox; do
+  for page in "http://127.0.0.1:$port/index.html" "file://$web/hollowmint-$version.html"; do
+    echo "test-web: $browser, $page"
+    timeout 600 node "$tests/play_test.js" "$browser" "$page" || failed=1
+  done
+done
+exit $failed

@@ -1,0 +1,94 @@
+// play_test.js -- the browser build as a player meets it, in a real browser: the hundred lines, the
+// canvas, an arrow held and let go, an arrow held while the page loses the keyboard, Insert, Esc and
+// Play again, and nothing on the console but the game's lines and the runtime's warnings.
+// Usage: node play_test.js chromium|firefox URL
+// SPDX-FileCopyrightText: 2026 The Hollowmint authors
+// SPDX-License-Identifier: MIT
+const puppeteer = require('puppeteer-core');
+const [browsername, url] = process.argv.slice(2);
+const browsers = {
+  chromium: {executablePath: '/usr/lib/chromium/chromium', args: ['--no-sandbox', '--use-angle=swiftshader',
+    '--enable-unsafe-swiftshader', '--disable-background-networking', '--no-first-run']},
+  firefox: {browser: 'firefox', executablePath: '/usr/lib/firefox-esr/firefox-esr',
+    extraPrefsFirefox: {'webgl.force-enabled': true}, env: {...process.env, MOZ_WEBGL_FORCE_EGL: '1'}},
+};
+let passed = 0, failed = 0;
+function check(what, ok) {
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${browsername}, ${what}`);
+  ok ? passed++ : failed++;
+}
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+async function within(seconds, test) { // polls by time, as every wait here is bounded
+  for (const until = Date.now() + seconds * 1000; Date.now() < until; await sleep(100))
+    if (await test()) return true;
+  return false;
+}
+
+(async () => {
+  const browser = await puppeteer.launch({headless: true, protocolTimeout: 60000, ...browsers[browsername]});
+  const page = await browser.newPage();
+  await page.setViewport({width: 800, height: 600});
+  const lines = [], errors = [];
+  page.on('console', message => (message.type() === 'error' ? errors : lines).push(message.text()));
+  page.on('pageerror', error => errors.push(String(error)));
+  const progress = () => lines.filter(line => line.startsWith('Please wait'));
+  const loaded = async () => {
+    await within(60, () => progress().length >= 100);
+    return progress().slice(0, 100).every((line, i) => line === `Please wait...Texture ${i + 1} of 100 loading`);
+  };
+  await page.goto(url);
+  check('the hundred progress lines, in order, on the console', await loaded());
+  check(`titled Hollowmint: ${await page.title()}`, await page.title() === 'Hollowmint');
+  const canvas = await page.$('canvas');
+  const box = await canvas.boundingBox();
+  check(`a 320 x 240 canvas: ${box.width} x ${box.height}`, box.width === 320 && box.height === 240);
+  // The field between the bar and the counter, as the page shows it.
+  const field = async () => (await page.screenshot({encoding: 'base64',
+    clip: {x: box.x, y: box.y + 20, width: 320, height: 200}}));
+  const still = async () => { const at = await field(); await sleep(300); return at === await field(); };
+  const moves = async arrow => {
+    await within(60, still);
+    const at = await field();
+    await page.keyboard.down(arrow);
+    const moved = await within(3, async () => (await field()) !== at);
+    return {moved, release: () => page.keyboard.up(arrow)};
+  };
+  // Each arrow in turn, as one may push the character against an edge: the first that moves it, held.
+  const moving = async () => {
+    let held = null;
+    for (const arrow of ['ArrowRight', 'ArrowLeft', 'ArrowUp']) {
+      held = await moves(arrow);
+      if (held.moved) break;
+      await held.release();
+    }
+    return held;
+  };
+  let held = await moving();
+  check('a held arrow moves or turns the character', held.moved);
+  await held.release();
+  check('releasing it stops the character', await within(10, still));
+  // Held while another tab takes the keyboard: the page hears no release, and stops all the same.
+  held = await moving();
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await page.bringToFront();
+  const letgo = await within(10, () => page.evaluate(() => Module.arrowsdown === 0));
+  check(`an arrow held while the page loses the keyboard stops too: moved ${held.moved}, let go ${letgo}`,
+    held.moved && letgo && await within(10, still));
+  await held.release();
+  await other.close();
+  const before = await field(), completed = lines.filter(line => line === 'completed').length;
+  await page.keyboard.press('Insert');
+  check('Insert lays out another field, without a point', await within(10, async () => (await field()) !== before) &&
+    lines.filter(line => line === 'completed').length === completed);
+  await page.keyboard.press('Escape');
+  const over = await within(10, () => page.$eval('#over', over => getComputedStyle(over).display !== 'none'));
+  check('Esc ends the game, and the page offers Play again', over);
+  lines.length = 0;
+  await page.click('#again');
+  check('Play again plays again: the hundred lines', await loaded());
+  check(`nothing on the console but the game's lines and warnings: ${errors.join('; ')}`, errors.length === 0);
+  await browser.close();
+  console.log(`play_test: ${passed} passed, ${failed} failed`);
+  process.exit(failed > 0 ? 1 : 0);
+})().catch(error => { console.log(`FAILED: ${browsername}: ${error}`); process.exit(1); });
