@@ -65,9 +65,9 @@ within() { # seconds, then the command
   done
 }
 
-# The project's own files, as a release tarball holds them: no build folders, no git.
+# The project's own files, as a release tarball holds them: no build folders, no git, no node modules.
 sourcecopy() { # the project's folder, a new folder
-  mkdir -p "$2" && tar -C "$1" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$2" -xf -
+  mkdir -p "$2" && tar -C "$1" --exclude=./.git --exclude='./build*' --exclude=node_modules -cf - . | tar -C "$2" -xf -
 }
 
 output() { tr -d '\r' <"$work/out"; } # Windows ends its lines with CR LF, as its text files have them
