@@ -154,7 +154,7 @@ TEST(focus, anarrowletgoinanotherwindowstopsthecharacter)
         m.y = starty;
         m.maxspeed = 300;
         m.yaccel = 2;
-        timer = maxtime;
+        timer = 3600; // no time-out mid-case, however slowly an emulated, busy machine plays its frames
         focus(game);
         play(10);
         holdup(true);

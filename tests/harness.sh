@@ -89,7 +89,10 @@ startgame() { # the program, the folder it runs in, then the program's arguments
   shift 2
   (cd "$folder" && exec $(runner "$program") "$program" "$@" >"$work/out" 2>"$work/err") &
   gamepid=$!
-  within 60 foundwindow || return 1
+  if ! within 60 foundwindow; then
+    ended && echo "the game ended before its window showed; it said: $(tail -n 5 "$work/err")"
+    return 1
+  fi
   # The window opens before the strip loads: start-up ends with the hundredth progress line.
   within 60 loaded
   xdotool windowfocus --sync "$window" 2>/dev/null
