@@ -16,7 +16,7 @@ umask 022
 
 rm -rf "$stage"
 mkdir -p "$stage/licences"
-cp "$game/index.html" "$game/index.js" "$game/index.wasm" "$game/index.data" "$stage/"
+cp "$game/index.html" "$game/index.js" "$game/index.wasm" "$stage/"
 {
   sed "s/@version@/$version/g" "$source/doc/web-readme.txt"
   cat "$libraries/sources.txt"
