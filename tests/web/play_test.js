@@ -77,10 +77,16 @@ async function within(seconds, test) { // polls by time, as every wait here is b
     held.moved && letgo && await within(10, still));
   await held.release();
   await other.close();
-  const before = await field(), completed = lines.filter(line => line === 'completed').length;
-  await page.keyboard.press('Insert');
-  check('Insert lays out another field, without a point', await within(10, async () => (await field()) !== before) &&
-    lines.filter(line => line === 'completed').length === completed);
+  await canvas.click(); // as a player gives the page the keyboard back
+  // A round completed meanwhile, by a fall onto its goal, says nothing of Insert: tried again, up to three.
+  const completions = () => lines.filter(line => line === 'completed').length;
+  let inserted = false;
+  for (let attempt = 0; attempt < 3 && !inserted; attempt++) {
+    const before = await field(), completed = completions();
+    await page.keyboard.press('Insert');
+    inserted = await within(10, async () => (await field()) !== before) && completions() === completed;
+  }
+  check('Insert lays out another field, without a point', inserted);
   await page.keyboard.press('Escape');
   const over = await within(10, () => page.$eval('#over', over => getComputedStyle(over).display !== 'none'));
   check('Esc ends the game, and the page offers Play again', over);
