@@ -156,11 +156,21 @@ taken() {
 focused() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
 escwhentaken() { within 60 taken && within 10 focused && quit && [ "$status" -eq 0 ]; }
 # On a display where every property read waits 20 ms, with the variables given; the seconds from the
-# start to the hundredth line, as a poll beside startgame sees them, go to $work/took.
+# start to the hundredth line, as a poll beside startgame sees them, go to $work/took. The poll runs
+# no program, waiting on a pipe that never speaks, so that an emulated machine's slow starts of
+# programs blur neither side.
+mkfifo "$work/silent"
+exec {silent}<>"$work/silent"
+hundredlines() {
+  local lines=() until=$((SECONDS + 60))
+  until mapfile -t lines <"$work/out" 2>/dev/null && [ ${#lines[@]} -ge 100 ] || [ $SECONDS -ge $until ]; do
+    read -r -t 0.02 -u "$silent" || :
+  done
+}
 slowstart() {
   local from=$EPOCHREALTIME poller
   rm -f "$work/out"
-  { within 60 loaded; awk -v from="$from" -v to="$EPOCHREALTIME" 'BEGIN { print to - from }' >"$work/took"; } &
+  { hundredlines; awk -v from="$from" -v to="$EPOCHREALTIME" 'BEGIN { print to - from }' >"$work/took"; } &
   poller=$!
   startgame "$(command -v env)" "$PWD" "$@" LD_PRELOAD="$slowdisplay" \
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$game"
