@@ -37,13 +37,14 @@ summary() {
 }
 
 # Xvfb picks a free display and writes its number once it takes connections. Nothing runs without one.
+# It never resets: a reset as one game's connection closes can drop the next game's as it opens.
 # Under Wine, make test-windows names the display that Wine's desktop is on.
 startx() {
   if [ -n "${HOLLOWMINT_WINEDISPLAY:-}" ]; then
     export DISPLAY=$HOLLOWMINT_WINEDISPLAY
     return
   fi
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb" &
   xpid=$!
   within 60 xsettled
   if ! grep -q . "$work/display"; then
