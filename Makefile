@@ -118,11 +118,14 @@ web:
 	@scripts/web-package.sh $(WEB)/game $(WEB)/libraries/prefix $(WEB) $(VERSION)
 
 # The same, with the rules test built too; then the tests: the rules under node, the page played in
-# headless Chromium and Firefox ESR.
+# headless Chromium and Firefox ESR; the Linux build draws what their first screens are compared with.
 test-web: WEBDEPS := web test-web
 test-web: WEBTESTS := ON
 test-web: web
-	@scripts/test-web.sh $(WEB) $(VERSION)
+	@scripts/install-deps.sh play test
+	@scripts/configure.sh $(BUILD) -DBUILD_TESTING=ON
+	@cmake --build $(BUILD) -j $(JOBS) --target hollowmint sameround
+	@scripts/test-web.sh $(WEB) $(VERSION) $(BUILD)
 
 # The page, served on this machine alone, at the address it prints.
 run-web: web

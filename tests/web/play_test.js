@@ -1,11 +1,13 @@
 // play_test.js -- the browser build as a player meets it, in a real browser: the hundred lines, the
 // canvas, an arrow held and let go, an arrow held while the page loses the keyboard, Insert, Esc and
-// Play again, and nothing on the console but the game's lines and the runtime's warnings.
-// Usage: node play_test.js chromium|firefox URL
+// Play again, and nothing on the console but the game's lines and the runtime's warnings. Given a
+// second and a file, the first screen of the round laid out at that second is shot to the file.
+// Usage: node play_test.js chromium|firefox URL [SECOND FILE]
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
+const fs = require('fs');
 const puppeteer = require('puppeteer-core');
-const [browsername, url] = process.argv.slice(2);
+const [browsername, url, second, shot] = process.argv.slice(2);
 const browsers = {
   chromium: {executablePath: '/usr/lib/chromium/chromium', args: ['--no-sandbox', '--use-angle=swiftshader',
     '--enable-unsafe-swiftshader', '--disable-background-networking', '--no-first-run']},
@@ -36,6 +38,11 @@ async function within(seconds, test) { // polls by time, as every wait here is b
     await within(60, () => progress().length >= 100);
     return progress().slice(0, 100).every((line, i) => line === `Please wait...Texture ${i + 1} of 100 loading`);
   };
+  // The page's clock stopped at the second, until its first screen is shot.
+  const stopped = shot && await page.evaluateOnNewDocument(second => {
+    const now = Date.now;
+    Date.now = () => (window.thawed ? now() : second * 1000);
+  }, second);
   await page.goto(url);
   check('the hundred progress lines, in order, on the console', await loaded());
   check(`titled Hollowmint: ${await page.title()}`, await page.title() === 'Hollowmint');
@@ -46,6 +53,12 @@ async function within(seconds, test) { // polls by time, as every wait here is b
   const field = async () => (await page.screenshot({encoding: 'base64',
     clip: {x: box.x, y: box.y + 20, width: 320, height: 200}}));
   const still = async () => { const at = await field(); await sleep(300); return at === await field(); };
+  if (shot) {
+    check('the first screen settles', await within(60, still));
+    fs.writeFileSync(shot, Buffer.from(await field(), 'base64'));
+    await page.removeScriptToEvaluateOnNewDocument(stopped.identifier);
+    await page.evaluate(() => { window.thawed = true; });
+  }
   const moves = async arrow => {
     await within(60, still);
     const at = await field();
