@@ -163,7 +163,7 @@ mkfifo "$work/silent"
 exec {silent}<>"$work/silent"
 hundredlines() {
   local lines=() until=$((SECONDS + 60))
-  until mapfile -t lines <"$work/out" 2>/dev/null && [ ${#lines[@]} -ge 100 ] || [ $SECONDS -ge $until ]; do
+  until mapfile -t lines 2>/dev/null <"$work/out" && [ ${#lines[@]} -ge 100 ] || [ $SECONDS -ge $until ]; do
     read -r -t 0.02 -u "$silent" || :
   done
 }
@@ -184,8 +184,9 @@ check "Esc, once it has the keyboard, ends the game with status 0" escwhentaken
 # One that never lets the withdrawn window go (openbox, stopped as the game withdraws it): the hand-over
 # gives up after a second, not after a thousand reads.
 slowstart HOLLOWMINT_STOPWM="$wm"
-late=$(awk -v slow="$(cat "$work/took")" -v answered="$answered" 'BEGIN { printf "%.2f", slow - answered }')
-check "it shows its hundred lines $late s later than under one that answers: at most 1.5" \
+slow=$(cat "$work/took")
+late=$(awk -v slow="$slow" -v answered="$answered" 'BEGIN { printf "%.2f", slow - answered }')
+check "it shows its hundred lines $late s later than under one that answers ($slow s, $answered s): at most 1.5" \
   awk -v late="$late" 'BEGIN { exit !(late <= 1.5) }'
 kill -CONT "$wm"
 check "the window manager, going on, takes it, and Esc ends the game with status 0" escwhentaken
