@@ -9,7 +9,7 @@ RELEASE ?= trixie
 ARCH ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run deb dist test fresh-test windows test-windows web test-web run-web bench fuzz screenshot uninstall clean
+.PHONY: all build run deb dist test fresh-test windows test-windows web test-web run-web bench bench-windows bench-web fuzz screenshot uninstall clean
 
 all: build
 
@@ -136,12 +136,22 @@ run-web: web
 fresh-test:
 	@scripts/fresh-test.sh $(RELEASE) $(ARCH)
 
-# Then the Windows build's frame rate and start-up under Wine, beside the Linux build's.
-bench: build windows
-	@scripts/install-deps.sh bench test-windows
+# The benchmark on an X server of its own, then the real game's shares of a core and the costliest strips.
+bench: build
+	@scripts/install-deps.sh bench
 	@cmake --build $(BUILD) --target hollowmint-bench -j $(JOBS)
 	@scripts/bench.sh $(BUILD)/hollowmint-bench
+
+# The Windows build's frame rate and start-up under Wine, beside the Linux build's.
+bench-windows: build windows
+	@scripts/install-deps.sh bench test-windows
 	@scripts/bench-windows.sh $(BUILD)/hollowmint $(WINDOWS)/game/hollowmint.exe $(WINDOWS)/wine
+
+# The browser build's frame rate, first frame and shares of a core in Chromium and Firefox ESR, beside
+# the Linux build's, and its sizes.
+bench-web: build web
+	@scripts/install-deps.sh bench test-web
+	@scripts/bench-web.sh $(BUILD)/hollowmint $(WEB) $(VERSION)
 
 # The strip loader under clang's libFuzzer for FUZZ_SECONDS; a crash fails it and is kept for make test.
 FUZZ_SECONDS ?= 600

@@ -12,35 +12,6 @@ startwine "$prefix"
 trap 'stopwine; finish' EXIT
 cd "$(dirname "$0")/../assets"
 runs=5
-playseconds=4 # of which the first half second of counts, while llvmpipe compiles, is left out
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
-# Seconds from its start to its first progress line, once its window and GL are made, or to its
-# hundredth, where the first round begins.
-startup() { # the game, the lines
-  local from=$EPOCHREALTIME until=$((SECONDS + 60))
-  $(runner "$1") "$1" >"$work/out" 2>/dev/null &
-  gamepid=$!
-  until [ "$(output | wc -l)" -ge "$2" ] || [ $SECONDS -ge $until ]; do sleep 0.005; done
-  awk -v from="$from" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", to - from }'
-  window=$(timeout 60 xdotool search --sync --name '^Hollowmint$' | head -n 1)
-  xdotool windowfocus --sync "$window"
-  quit >/dev/null
-}
-
-# Frames a second, as Mesa counts them each half second while the game plays with the keys given held.
-framerate() { # the game, then the keys
-  local game=$1
-  shift
-  rm -rf "$work/hud" && mkdir "$work/hud"
-  GALLIUM_HUD=fps GALLIUM_HUD_DUMP_DIR=$work/hud startgame "$game" "$PWD"
-  for key in "$@"; do xdotool keydown "$key"; done
-  sleep $playseconds
-  for key in "$@"; do xdotool keyup "$key"; done
-  quit >/dev/null
-  tail -n +2 "$work/hud/fps" | median
-}
 
 repeat() { for _ in $(seq $runs); do "$@"; done | median; }
 row() { # what, the target, then the figure's command

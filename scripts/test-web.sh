@@ -12,17 +12,9 @@ tests=$(realpath "$(dirname "$0")/../tests/web")
 # puppeteer-core drives Debian's browsers, as the lockfile pins it; it downloads no browser of its own.
 (cd "$tests" && PUPPETEER_SKIP_DOWNLOAD=1 timeout 600 npm ci --silent --no-audit --no-fund)
 
-# The page as a web host serves it, on a port the server picks and names.
-served=$(mktemp)
-python3 -u -m http.server --bind 127.0.0.1 --directory "$web/hollowmint-$version-web" 0 >"$served" 2>&1 &
-server=$!
-trap 'kill "$server"' EXIT
-for _ in $(seq 1 100); do
-  port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$served")
-  [ -z "$port" ] || break
-  sleep 0.1
-done
-[ -n "$port" ] || { echo "test-web: the page's server did not start: $(cat "$served")" >&2; exit 1; }
+# The page as a web host serves it.
+. "$tests/../harness.sh"
+servepage "$web/hollowmint-$version-web" || exit 1
 
 # Each page lays out the round of one second, and is shot, named for the browser and the page.
 second=1700000000 shots=$web/shots

@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: MIT
 set -u
 work=$(mktemp -d)
-xpid= gamepid= window= status=
+xpid= gamepid= window= status= serverpid=
 passed=0 failed=0
 case ${ASAN_OPTIONS:-} in
   *detect_leaks=0*) echo "leak detection off: Mesa's software driver leaves ~300 KB in a nameless module" ;;
@@ -13,6 +13,7 @@ esac
 
 finish() {
   [ -n "$gamepid" ] && kill "$gamepid" 2>/dev/null
+  [ -n "$serverpid" ] && kill "$serverpid" 2>/dev/null
   [ -n "$xpid" ] && kill "$xpid" 2>/dev/null && wait "$xpid" 2>/dev/null
   rm -rf "$work"
 }
@@ -53,7 +54,7 @@ startx() {
   fi
   export DISPLAY=:$(head -n 1 "$work/display")
 }
-xsettled() { grep -q . "$work/display" || ! kill -0 "$xpid" 2>/dev/null; } # serving, or gone
+xsettled() { grep -qs . "$work/display" || ! kill -0 "$xpid" 2>/dev/null; } # serving, or gone
 
 # Polls a command until it succeeds, for up to a generous number of seconds, so that no check
 # assumes the machine's speed; fails if it never does.
@@ -185,3 +186,41 @@ still() { local at; at=$(field); sleep 0.3; [ "$(field)" = "$at" ]; }
 # Nothing moves and five seconds of the round are left: a change now is a key's doing.
 settled() { barabove 150 && still; }
 fieldisnot() { [ "$(field)" != "$1" ]; }
+
+# The benches' figures. The middle of several runs:
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# Seconds from its start to its first progress line, once its window and GL are made, or to its
+# hundredth, where the first round begins.
+startup() { # the game, the lines
+  : >"$work/out" # the last game's lines are not this one's
+  local from=$EPOCHREALTIME until=$((SECONDS + 60))
+  $(runner "$1") "$1" >"$work/out" 2>/dev/null &
+  gamepid=$!
+  until [ "$(output | wc -l)" -ge "$2" ] || [ $SECONDS -ge $until ]; do sleep 0.005; done
+  awk -v from="$from" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", to - from }'
+  within 60 foundwindow && xdotool windowfocus --sync "$window"
+  quit >/dev/null
+}
+
+# Frames a second, as Mesa counts them each half second while the game plays with the keys given held,
+# for 4 seconds; the first count, while llvmpipe compiles, is left out.
+framerate() { # the game, then the keys
+  local game=$1
+  shift
+  rm -rf "$work/hud" && mkdir "$work/hud"
+  GALLIUM_HUD=fps GALLIUM_HUD_DUMP_DIR=$work/hud startgame "$game" "$PWD"
+  for key in "$@"; do xdotool keydown "$key"; done
+  sleep 4
+  for key in "$@"; do xdotool keyup "$key"; done
+  quit >/dev/null
+  tail -n +2 "$work/hud/fps" | median
+}
+
+# A folder served as a web host serves it, on 127.0.0.1, at the port the server picks: $port.
+servepage() {
+  python3 -u -m http.server --bind 127.0.0.1 --directory "$1" 0 >"$work/served" 2>&1 &
+  serverpid=$!
+  within 10 serving || { echo "the page's server did not start: $(cat "$work/served")"; return 1; }
+}
+serving() { port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$work/served") && [ -n "$port" ]; }

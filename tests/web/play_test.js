@@ -6,28 +6,16 @@
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 const fs = require('fs');
-const puppeteer = require('puppeteer-core');
+const {launch, sleep, within} = require('./browsers');
 const [browsername, url, second, shot] = process.argv.slice(2);
-const browsers = {
-  chromium: {executablePath: '/usr/lib/chromium/chromium', args: ['--no-sandbox', '--use-angle=swiftshader',
-    '--enable-unsafe-swiftshader', '--disable-background-networking', '--no-first-run']},
-  firefox: {browser: 'firefox', executablePath: '/usr/lib/firefox-esr/firefox-esr',
-    extraPrefsFirefox: {'webgl.force-enabled': true}, env: {...process.env, MOZ_WEBGL_FORCE_EGL: '1'}},
-};
 let passed = 0, failed = 0;
 function check(what, ok) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${browsername}, ${what}`);
   ok ? passed++ : failed++;
 }
-const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
-async function within(seconds, test) { // polls by time, as every wait here is bounded
-  for (const until = Date.now() + seconds * 1000; Date.now() < until; await sleep(100))
-    if (await test()) return true;
-  return false;
-}
 
 (async () => {
-  const browser = await puppeteer.launch({headless: true, protocolTimeout: 60000, ...browsers[browsername]});
+  const browser = await launch(browsername);
   const page = await browser.newPage();
   await page.setViewport({width: 800, height: 600});
   const lines = [], errors = [];

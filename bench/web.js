@@ -1,0 +1,89 @@
+// web.js -- make bench-web's figures for the browser build in one browser, on one line: frames a second
+// with no key held and with right and up held, seconds from the request to the first frame, the page's
+// main thread's busy share while playing, and a hidden page's share of a core (all the browser's
+// processes), by the kernel's count.
+// Usage: node web.js chromium|firefox URL
+// SPDX-FileCopyrightText: 2026 The Hollowmint authors
+// SPDX-License-Identifier: MIT
+const fs = require('fs');
+const {execSync} = require('child_process');
+const {launch, sleep, within} = require('../tests/web/browsers');
+const [browsername, url] = process.argv.slice(2);
+const hz = Number(execSync('getconf CLK_TCK'));
+const seconds = 4;
+
+// The game's frames, counted as it clears the canvas for each one.
+function countframes() {
+  const clear = WebGLRenderingContext.prototype.clear;
+  window.drawn = 0;
+  WebGLRenderingContext.prototype.clear = function(mask) {
+    if (window.drawn++ === 0) window.firstframe = performance.now();
+    return clear.call(this, mask);
+  };
+}
+
+const stat = file => fs.readFileSync(file, 'utf8').split(') ')[1].split(' ');
+// The browser's processes: its own and all that descend from it.
+function processes(root) {
+  const parent = {};
+  for (const pid of fs.readdirSync('/proc').filter(name => /^\d+$/.test(name)))
+    try { parent[pid] = stat(`/proc/${pid}/stat`)[1]; } catch { /* gone meanwhile */ }
+  const all = [String(root)];
+  for (let i = 0; i < all.length; i++)
+    all.push(...Object.keys(parent).filter(pid => parent[pid] === all[i]));
+  return all;
+}
+// The pages' processes: Chromium's renderers, Firefox's content processes for tabs.
+const ispage = pid => /--type=renderer|[ \0]tab\0?$/.test(fs.readFileSync(`/proc/${pid}/cmdline`, 'latin1'));
+// Each thread's ticks of the processor, by process/thread.
+function ticks(root) {
+  const all = {};
+  for (const pid of processes(root))
+    try {
+      for (const tid of fs.readdirSync(`/proc/${pid}/task`)) {
+        const fields = stat(`/proc/${pid}/task/${tid}/stat`);
+        all[`${pid}/${tid}`] = Number(fields[11]) + Number(fields[12]);
+      }
+    } catch { /* gone meanwhile */ }
+  return all;
+}
+// Percent of a core that each thread used over the seconds, and the frames drawn a second.
+async function measure(browser, page) {
+  const root = browser.process().pid;
+  const before = ticks(root), framesbefore = await page.evaluate(() => window.drawn), from = Date.now();
+  await sleep(seconds * 1000);
+  const after = ticks(root), frames = await page.evaluate(() => window.drawn), elapsed = (Date.now() - from) / 1000;
+  const used = {};
+  for (const thread in after)
+    used[thread] = (after[thread] - (before[thread] ?? 0)) / hz / elapsed * 100;
+  return {used, fps: (frames - framesbefore) / elapsed};
+}
+const sum = values => values.reduce((a, b) => a + b, 0);
+
+(async () => {
+  const browser = await launch(browsername);
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(countframes);
+  await page.goto(url);
+  if (!await within(60, () => page.evaluate(() => window.firstframe !== undefined)))
+    throw new Error('no frame drawn within 60 s');
+  const firstframe = await page.evaluate(() => window.firstframe / 1000);
+  await sleep(1000);
+  const playing = await measure(browser, page);
+  const mainthreads = Object.keys(playing.used).filter(thread => {
+    const [pid, tid] = thread.split('/');
+    return pid === tid && ispage(pid);
+  });
+  const busy = Math.max(...mainthreads.map(thread => playing.used[thread]));
+  for (const arrow of ['ArrowRight', 'ArrowUp']) await page.keyboard.down(arrow);
+  const held = await measure(browser, page);
+  for (const arrow of ['ArrowRight', 'ArrowUp']) await page.keyboard.up(arrow);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  if (!await within(10, async () => await page.evaluate(() => document.visibilityState) === 'hidden'))
+    throw new Error('the page did not hide');
+  await sleep(1000);
+  const hidden = await measure(browser, page);
+  console.log([playing.fps, held.fps, firstframe, busy, sum(Object.values(hidden.used))].map(v => v.toFixed(3)).join(' '));
+  await browser.close();
+})().catch(error => { console.error(`bench-web: ${browsername}: ${error}`); process.exit(1); });
