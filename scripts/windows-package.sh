@@ -16,6 +16,20 @@ umask 022
 crlf() { sed 's/$/\r/'; } # line ends as Notepad writes them
 debianversion() { dpkg-query -W -f '${Version}' "$1"; }
 
+# Lines of at most 78 characters, broken at the last space that fits, a list item's rest under its text.
+wrap() {
+  awk '{
+    indent = /^- / ? "  " : ""
+    while (length($0) > 78) {
+      for (cut = 79; cut > 1 && substr($0, cut, 1) != " "; cut--) {}
+      if (cut == 1) break
+      print substr($0, 1, cut - 1)
+      $0 = indent substr($0, cut + 1)
+    }
+    print
+  }'
+}
+
 rm -rf "$stage"
 mkdir -p "$stage/licences"
 # strip stamps the time into the exe's header unless SOURCE_DATE_EPOCH names one; 0, as the linker leaves it.
@@ -26,7 +40,7 @@ cp "$source/assets/textures.gif" "$source/assets/text.png" "$stage/"
   cat "$libraries/sources.txt"
   echo "- zlib: Debian's libz-mingw-w64-dev $(debianversion libz-mingw-w64-dev)"
   echo "- the compiler and its runtime: Debian's g++-mingw-w64-x86-64-posix $(debianversion g++-mingw-w64-x86-64-posix)"
-} | crlf >"$stage/README.txt"
+} | wrap | crlf >"$stage/README.txt"
 crlf <"$source/LICENSE" >"$stage/LICENSE.txt"
 licence() { crlf <"$2" >"$stage/licences/$1.txt"; }
 licence freeglut "$libraries/../src/freeglut/COPYING"

@@ -12,6 +12,8 @@ unzip -q "$zip" -d "$work/unpacked"
 folder=$(echo "$work"/unpacked/hollowmint-*)
 holds() { (cd "$folder" && ls hollowmint.exe textures.gif text.png README.txt LICENSE.txt licences/devil.txt) >/dev/null; }
 check "the zip holds the game, its pictures, its README and the licences" holds
+longest() { tr -d '\r' <"$folder/README.txt" | awk '{ n = length > n ? length : n } END { print n }'; }
+check "README.txt's longest line: $(longest) characters, at most 78" test "$(longest)" -le 78
 check "the game is one exe: no DLL beside it" test -z "$(find "$folder" -iname '*.dll')"
 resource() { wrestool -x --raw -t "$1" "$folder/hollowmint.exe" | tr -d '\0'; }
 check "the exe carries the game's icon" test -n "$(resource 14)"
