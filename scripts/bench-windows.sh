@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# make bench, for the Windows build: its frame rate and start-up under Wine beside the Linux build's,
-# on one X server and the same llvmpipe, whose own count of frames (Mesa's HUD) serves both alike.
+# make bench-windows: the Windows build's frame rate and start-up under Wine beside the Linux build's,
+# on one X server and the same llvmpipe, whose own count of frames (Mesa's HUD) serves both alike; and
+# each one's start-up against its floor, the least a program that starts as it does can take.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -19,15 +20,26 @@ row() { # what, the target, then the figure's command
   shift 2
   onlinux=$(repeat "$@" "$linux") onwindows=$(repeat "$@" "$windows")
   awk -v what="$what" -v a="$onlinux" -v b="$onwindows" -v target="$target" 'BEGIN {
-    printf "%-42s %9.4g %9.4g %8.2f   %s\n", what, a, b, b / a, target }'
+    printf "%-50s %9.4g %9.4g %8.2f   %s\n", what, a, b, b / a, target }'
 }
 heldarrows() { framerate "$1" Right Up; }
 firstline() { startup "$1" 1; }
 firstround() { startup "$1" 100; }
+# Each game's floor is the program beside it: hollowmint-floor, or hollowmint-floor.exe.
+floorround() { startup "$(dirname "$1")/hollowmint-floor${1##*/hollowmint}" 100; }
+# The first round's start-up over its floor's, the two taken in turns so that both meet the machine alike.
+overfloor() {
+  local game floor
+  game=$(firstround "$1") floor=$(floorround "$1")
+  awk -v game="$game" -v floor="$floor" 'BEGIN { printf "%.3f\n", game / floor }'
+}
 
 echo "the Windows build under $(wine --version), beside the Linux build; medians of $runs runs:"
-printf '%-42s %9s %9s %8s   %s\n' "" Linux Windows ratio "target, of Linux's"
+printf '%-50s %9s %9s %8s   %s\n' "" Linux Windows ratio "target, of Linux's"
 row "frames a second, no key held" "at least 0.9" framerate
 row "frames a second, right and up held" "at least 0.9" heldarrows
 row "start-up: window and GL made (s)" "" firstline
-row "start-up: the first round, 100 loads on (s)" "at most 1.5" firstround
+row "start-up: the first round, 100 loads on (s)" "" firstround
+row "start-up: its floor, the window and 100 loads (s)" "" floorround
+printf '%-50s %9.4g %9.4g %8s   %s\n' "start-up over its floor" "$(repeat overfloor "$linux")" \
+  "$(repeat overfloor "$windows")" "" "at most 1.2, on each"
