@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "floor.h"
 #include "hollowmint.h"
 
 // Xlib's macros would stand in for names above.
@@ -121,21 +122,9 @@ static void floorfirstframe()
     reportshown();
 }
 
-// The window and the hundred loads and uploads of the tile strip that the game cannot do without.
 static int floorchild(int argc, char** argv)
 {
-    openwindow(&argc, argv);
-    ilInit();
-    iluInit();
-    ilutInit();
-    for (int i = 0; i < striptiles; i++) {
-        ILuint image;
-        ilGenImages(1, &image);
-        ilBindImage(image);
-        ilLoadImage("textures.gif");
-        uploadimage();
-        ilDeleteImages(1, &image);
-    }
+    openfloor(&argc, argv);
     glutDisplayFunc(floorfirstframe);
     glutMainLoop();
     return 1;

@@ -1,17 +1,12 @@
-// floor.cpp -- the least that the game's start-up can take, as a program of its own that any platform
-// starts as it starts the game: the window, then the hundred loads and uploads of the tile strip, with
-// a line for each, and a first frame. Any key ends it. make bench-windows times both to the hundredth line.
+// floor.cpp -- the floor of the game's start-up as a program of its own, which any platform starts as it
+// starts the game, then a first frame. Any key ends it. make bench-windows times both to the hundredth line.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 #include <GL/freeglut.h>
-#include <IL/il.h>
-#include <IL/ilu.h>
-#include <IL/ilut.h>
 
 #include <cstdlib>
-#include <iostream>
 
-#include "hollowmint.h"
+#include "floor.h"
 
 static void firstframe()
 {
@@ -26,19 +21,7 @@ static void anykey(unsigned char, int, int)
 
 int main(int argc, char** argv)
 {
-    openwindow(&argc, argv);
-    ilInit();
-    iluInit();
-    ilutInit();
-    for (int i = 0; i < striptiles; i++) {
-        std::cout << "loaded " << i + 1 << std::endl;
-        ILuint image;
-        ilGenImages(1, &image);
-        ilBindImage(image);
-        ilLoadImage("textures.gif");
-        uploadimage();
-        ilDeleteImages(1, &image);
-    }
+    openfloor(&argc, argv);
     glutDisplayFunc(firstframe);
     glutKeyboardFunc(anykey);
     glutMainLoop();
