@@ -17,7 +17,7 @@ check "its first screen settles" within 60 still
 import -window "$window" -crop "320x200+0+$(($(height) - 220))" +repage "$work/linux.png"
 quit
 
-# A browser's GL rounds a few edges otherwise: at most 1 pixel in 100 differs, and none by more than 5%.
+# A browser's GL rounds a few edges otherwise: at most 1 pixel in 100 may differ by more than 5%.
 differing() { compare -metric AE -fuzz 5% "$work/linux.png" "$1" null: 2>&1; }
 for shot; do
   check "$(basename "$shot" .png) draws the round as Linux does: $(differing "$shot") pixels differ" \
