@@ -90,36 +90,40 @@ insertrefills() {
 }
 beforetimeout() { awk -v left="$1" 'BEGIN { exit !(left + 0 > 0) }'; }
 midround() { barabove 150 && barbelow 250; }
+# The counter is read before the count of lines, so that a round completed between them shows in the
+# count, and is tried again.
 for _ in 1 2 3; do
   within 60 midround
   done=$(completions) before=$(field) points=$(counter)
   left=$(insertrefills)
-  [ "$(completions)" -eq "$done" ] && beforetimeout "$left" && break
+  shown=$(counter) after=$(completions)
+  [ "$after" -eq "$done" ] && beforetimeout "$left" && break
 done
 check "Insert begins a new round $left s before the old one could have run out" beforetimeout "$left"
 check "Insert lays out another field" fieldisnot "$before"
-check "Insert leaves the counter as it was: $done, then $(completions) completed" \
-  test "$(counter)" = "$points" -a "$(completions)" -eq "$done"
+check "Insert leaves the counter as it was: $done, then $after completed" test "$shown" = "$points" -a "$after" -eq "$done"
 
 check "a held arrow moves or turns the character" arrowmoves
 check "releasing it stops the character" within 10 still # a jump lands first
 
 # No key: the round runs out ten seconds after it began, as the bar tells at its two refills,
-# give or take a frame. A round the character completes by falling is tried again.
+# give or take a frame. The count is read as soon as the refill shows; a round that the character
+# completes by falling, this one or the next, is tried again.
 for _ in 1 2 3; do
   xdotool key Insert
   within 10 barabove 290
   read -r first last reading <<<"$(began)"
   done=$(completions) points=$(counter) before=$(field)
   read -r next nextlast _ <<<"$(nextround 20 "$reading")"
-  [ "$(completions)" -eq "$done" ] && break
+  shown=$(counter) after=$(completions)
+  [ "$after" -eq "$done" ] && break
 done
 lasted=$(awk -v a="$first" -v b="$last" -v c="$next" -v d="$nextlast" 'BEGIN { printf "%.2f %.2f", c - b - 0.25, d - a + 0.25 }')
 read -r shortest longest <<<"$lasted"
 check "the round times out after ten seconds: between $shortest and $longest s" \
   awk -v shortest="$shortest" -v longest="$longest" 'BEGIN { exit !(shortest <= 10 && 10 <= longest) }'
 check "the time-out lays out another field" fieldisnot "$before"
-check "a time-out gives no point: $done, then $(completions) completed" test "$(counter)" = "$points" -a "$(completions)" -eq "$done"
+check "a time-out gives no point: $done, then $after completed" test "$shown" = "$points" -a "$after" -eq "$done"
 
 # Hidden, the game rests but plays on: unmapped for two seconds it takes little of a core, and mapped
 # again it is drawn, the countdown moved on.
@@ -133,9 +137,19 @@ check "unmapped, it takes $share% of a core: under $most%" awk -v share="$share"
 movedon() { lit && [ "$(bar)" -ne "$hiddenat" ]; }
 check "mapped again, it is drawn, the countdown moved on from $hiddenat" within 5 movedon
 
-xdotool windowsize "$window" 480 360
-samecounter() { [ "$(height)" -eq 360 ] && [ "$(counter)" = "$points" ]; }
-check "a larger window: the counter stays 220 units up, unscaled" within 10 samecounter
+# The counter as it shows just before the resize; should a round be completed meanwhile, it is tried again.
+tall() { [ "$(height)" -eq "$1" ]; }
+samecounter() { tall 360 && [ "$(counter)" = "$points" ]; }
+for _ in 1 2 3; do
+  points=$(counter) done=$(completions)
+  xdotool windowsize "$window" 480 360
+  within 10 samecounter && unscaled=yes && break
+  unscaled=no
+  [ "$(completions)" -eq "$done" ] && break
+  xdotool windowsize "$window" 320 240
+  within 10 tall 240
+done
+check "a larger window: the counter stays 220 units up, unscaled" test $unscaled = yes
 backgroundtopright() { [ "$(grab 1 1 470 10)" = "$(grab 1 1 479 0)" ]; }
 check "a larger window shows background at its top right" within 10 backgroundtopright
 
