@@ -2,6 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 BUILD := build
+TESTED := build-test
 SANITIZED := build-sanitize
 FUZZ := build-fuzz
 JOBS := $(shell nproc)
@@ -9,7 +10,7 @@ RELEASE ?= trixie
 ARCH ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run deb dist test fresh-test windows test-windows web test-web run-web bench bench-windows bench-web fuzz screenshot uninstall clean
+.PHONY: all build run deb dist tests test fresh-test windows test-windows web test-web run-web bench bench-windows bench-web fuzz screenshot uninstall clean
 
 all: build
 
@@ -45,35 +46,40 @@ dist:
 # unless the renderer is the one named, and the run ends with the renderer's name and the texture
 # limits it drew under, its own and the smaller ones that the smallgl tests give it.
 GL ?=
-# Every test runs twice: in the plain build, then under AddressSanitizer and UndefinedBehaviorSanitizer.
-# SANITIZE=no skips the second: fresh-test's emulated architectures, where AddressSanitizer's shadow
-# memory takes all the machine has, and zink, whose lavapipe reads memory it has freed.
+# The tests run in the plain build, then under AddressSanitizer and UndefinedBehaviorSanitizer, all but
+# licence and release, which read the source alone. SANITIZE=no skips the sanitized build: fresh-test's
+# emulated architectures, where AddressSanitizer's shadow memory takes all the machine has, and zink,
+# whose lavapipe reads memory it has freed.
 ifeq ($(GL),zink)
-DRIVER := MESA_LOADER_DRIVER_OVERRIDE=zink LIBGL_ALWAYS_SOFTWARE=1 XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/runtime
+DRIVER := MESA_LOADER_DRIVER_OVERRIDE=zink LIBGL_ALWAYS_SOFTWARE=1 XDG_RUNTIME_DIR=$(CURDIR)/$(TESTED)/runtime
 SANITIZE ?= no
-UNSANITIZED := zink over lavapipe reads memory it has freed, which AddressSanitizer stops
+UNSANITIZED := : zink over lavapipe reads memory it has freed, which AddressSanitizer stops
 else
 DRIVER := $(if $(GL),GALLIUM_DRIVER=$(GL))
 SANITIZE ?= yes
-UNSANITIZED := AddressSanitizer can't run under qemu-user
 endif
-CTEST := $(DRIVER) HOLLOWMINT_RENDERER=$(GL) ctest --output-on-failure -j $(JOBS)
-test:
+# make tests builds them, in build-test/ and build-sanitize/, which the game's own targets leave alone,
+# to be run one at a time; make test builds and runs them all.
+tests:
 	@scripts/install-deps.sh play test $(filter zink,$(GL))
-	@scripts/configure.sh $(BUILD) -DBUILD_TESTING=ON
-	@cmake --build $(BUILD) -j $(JOBS)
-	@mkdir -p -m 700 $(BUILD)/runtime
-ifeq ($(SANITIZE),no)
-	@cd $(BUILD) && $(CTEST)
-	@echo "test: the sanitized build is skipped (SANITIZE=no): $(UNSANITIZED)"
-else
+	@scripts/configure.sh $(TESTED) -DBUILD_TESTING=ON
+	@cmake --build $(TESTED) -j $(JOBS)
+ifneq ($(SANITIZE),no)
 	@cmake -S . -B $(SANITIZED) -DHOLLOWMINT_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZED) -j $(JOBS)
-	@cd $(BUILD) && $(CTEST)
+endif
+
+CTEST := $(DRIVER) HOLLOWMINT_RENDERER=$(GL) ctest --output-on-failure -j $(JOBS)
+test: tests
+	@mkdir -p -m 700 $(TESTED)/runtime
+	@cd $(TESTED) && $(CTEST)
+ifeq ($(SANITIZE),no)
+	@echo "test: the sanitized build is skipped (SANITIZE=no)$(UNSANITIZED)"
+else
 	@cd $(SANITIZED) && $(CTEST)
 endif
-	@echo "test: drawn by $$(grep -m 1 -h -o 'renderer: .*' $(BUILD)/Testing/Temporary/LastTest.log | cut -c 11-)"
-	@echo "test: under these limits: $$(grep -h -o 'limits: .*' $(BUILD)/Testing/Temporary/LastTest.log | cut -c 9- | \
+	@echo "test: drawn by $$(grep -m 1 -h -o 'renderer: .*' $(TESTED)/Testing/Temporary/LastTest.log | cut -c 11-)"
+	@echo "test: under these limits: $$(grep -h -o 'limits: .*' $(TESTED)/Testing/Temporary/LastTest.log | cut -c 9- | \
 		sort -u | paste -sd ';' | sed 's/;/; /g')"
 
 # The game for 64-bit Windows, cross-compiled with MinGW-w64, with freeglut, libpng and DevIL built from
@@ -96,9 +102,9 @@ test-windows: WINDOWSDEPS := windows test-windows
 test-windows: WINDOWSTESTS := ON
 test-windows: windows
 	@scripts/install-deps.sh play test
-	@scripts/configure.sh $(BUILD) -DBUILD_TESTING=ON
-	@cmake --build $(BUILD) -j $(JOBS) --target drawing_test
-	@scripts/test-windows.sh $(WINDOWS) $(VERSION) $(BUILD)
+	@scripts/configure.sh $(TESTED) -DBUILD_TESTING=ON
+	@cmake --build $(TESTED) -j $(JOBS) --target drawing_test
+	@scripts/test-windows.sh $(WINDOWS) $(VERSION) $(TESTED)
 
 # The game for the browser, built with emscripten, with zlib, libpng and DevIL from Debian's sources:
 # build-web/hollowmint-VERSION-web.zip, for a web host, and build-web/hollowmint-VERSION.html, one file
@@ -123,9 +129,9 @@ test-web: WEBDEPS := web test-web
 test-web: WEBTESTS := ON
 test-web: web
 	@scripts/install-deps.sh play test
-	@scripts/configure.sh $(BUILD) -DBUILD_TESTING=ON
-	@cmake --build $(BUILD) -j $(JOBS) --target hollowmint sameround
-	@scripts/test-web.sh $(WEB) $(VERSION) $(BUILD)
+	@scripts/configure.sh $(TESTED) -DBUILD_TESTING=ON
+	@cmake --build $(TESTED) -j $(JOBS) --target hollowmint sameround
+	@scripts/test-web.sh $(WEB) $(VERSION) $(TESTED)
 
 # The page, served on this machine alone, at the address it prints.
 run-web: web
@@ -174,4 +180,4 @@ uninstall:
 	@scripts/uninstall.sh $(BUILD)/install_manifest.txt
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(FUZZ) $(WINDOWS) $(WEB)
+	rm -rf $(BUILD) $(TESTED) $(SANITIZED) $(FUZZ) $(WINDOWS) $(WEB)

@@ -86,7 +86,10 @@ verdict() { if [ "$1" -eq 0 ]; then echo passed; else echo "failed (status $1)";
 
 # AddressSanitizer can't run under qemu-user: an emulated architecture tests the plain build alone.
 sanitize=yes
-[ $emulated = no ] || sanitize=no
+if [ $emulated = yes ]; then
+  sanitize=no
+  echo "fresh-test: $arch under qemu-user tests the plain build alone: AddressSanitizer can't run there"
+fi
 # Under qemu-user, llvmpipe draws some scenes wrongly for i386 and armhf, where softpipe, and the
 # game's own textures read back, are right: those trees, and the player's, draw with softpipe.
 renderer=
