@@ -19,9 +19,9 @@ status=0
 (cd "$out/game" && ctest --output-on-failure) || status=1
 compared=scene.aroundanditsstripsarewrittenforcomparing
 (cd "$linux/tests/assets" && ../drawing_test --gtest_filter=$compared >/dev/null) || status=1
-bash "$tests/samepictures_test.sh" "$linux/tests/assets" "$out/game/tests/assets" || status=1
-(cd "$tests/../assets" && bash "$tests/windows_test.sh" "$out/hollowmint-$version-windows-x86_64.zip" "$version") || status=1
-(cd "$tests/../assets" && bash "$tests/installer_test.sh" "$out/hollowmint-$version-setup.exe" "$version") || status=1
+bash "$tests/windows/samepictures_test.sh" "$linux/tests/assets" "$out/game/tests/assets" || status=1
+(cd "$tests/../assets" && bash "$tests/windows/windows_test.sh" "$out/hollowmint-$version-windows-x86_64.zip" "$version") || status=1
+(cd "$tests/../assets" && bash "$tests/windows/installer_test.sh" "$out/hollowmint-$version-setup.exe" "$version") || status=1
 echo "test-windows: Linux only: smallgl.* and storm, which preload a library into the game; install, release" \
   "and licence, which test the Debian package and the source"
 exit $status

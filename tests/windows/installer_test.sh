@@ -5,8 +5,8 @@
 # silently, leaving nothing in Program Files, the Start menu or the registry.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
-. "$(dirname "$0")/harness.sh"
-. "$(dirname "$0")/../scripts/wine.sh"
+. "$(dirname "$0")/../harness.sh"
+. "$(dirname "$0")/../../scripts/wine.sh"
 setup=$1 version=$2
 out=$(dirname "$setup")
 startx
@@ -37,7 +37,7 @@ mkdir "$older" && echo older >"$older/older.txt"
 sed "s|^SetOutPath \"\$INSTDIR\"\$|&\nFile \"$older/older.txt\"|" "$out/nsis/files.nsh" >"$older/files.nsh"
 { cat "$out/nsis/unfiles.nsh" && echo 'Delete "$INSTDIR\older.txt"'; } >"$older/unfiles.nsh"
 makensis -V1 -DVERSION=1.0 -DNUMBERS=1.0.0.0 -DFILES="$older/files.nsh" -DUNFILES="$older/unfiles.nsh" -DSIZE=1 \
-  -DICON="$out/game/hollowmint.ico" -DOUTFILE="$older/setup.exe" "$(dirname "$0")/../scripts/hollowmint.nsi" >/dev/null
+  -DICON="$out/game/hollowmint.ico" -DOUTFILE="$older/setup.exe" "$(dirname "$0")/../../scripts/hollowmint.nsi" >/dev/null
 check "an older version installs silently" wine64run "$older/setup.exe" /S
 # Its game is closed as its close button closes it, and ends with status 0.
 closed() { within 10 ended && wait "$gamepid" && gamepid=; }
