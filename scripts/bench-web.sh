@@ -6,7 +6,7 @@
 set -euo pipefail
 linux=$(realpath "$1") web=$(realpath "$2") version=$3
 bench=$(realpath "$(dirname "$0")/../bench")
-. "$(dirname "$0")/../tests/harness.sh"
+. "$(dirname "$0")/shared/realgame.sh"
 (cd "$bench/../tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 timeout 600 npm ci --silent --no-audit --no-fund)
 startx
 servepage "$web/hollowmint-$version-web"

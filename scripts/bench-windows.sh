@@ -6,8 +6,8 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 linux=$(realpath "$1") windows=$(realpath "$2") prefix=$(realpath -m "$3")
-. "$(dirname "$0")/../tests/harness.sh"
-. "$(dirname "$0")/wine.sh"
+. "$(dirname "$0")/shared/realgame.sh"
+. "$(dirname "$0")/shared/wine.sh"
 startx
 startwine "$prefix"
 trap 'stopwine; finish' EXIT

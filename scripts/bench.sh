@@ -6,7 +6,7 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 bench=$(realpath "$1")
-. "$(dirname "$0")/../tests/harness.sh"
+. "$(dirname "$0")/shared/realgame.sh"
 startx
 cd "$(dirname "$0")/../assets"
 echo "$(nproc) cores, $(free -g | awk '/Mem:/{print $2}') GiB, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"

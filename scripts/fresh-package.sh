@@ -9,7 +9,7 @@
 set -uo pipefail # no -e: every check runs and is counted, as in the play tests
 tree=$(realpath "$1") archives=$(realpath "$2") deb=$(realpath "$3") renderer=${4:-} old=${5:-}
 scripts=$(realpath "$(dirname "$0")")
-. "$scripts/../tests/harness.sh"
+. "$scripts/shared/realgame.sh"
 intree() { "$scripts/enter-tree.sh" "$tree" "$archives" "$@"; }
 
 installdeb() {

@@ -8,7 +8,7 @@ fuzzer=$(realpath "$1")
 seconds=$2
 cd "$(dirname "$0")/.."
 fuzz=tests/fuzz
-. tests/harness.sh
+. scripts/shared/realgame.sh
 startx
 mkdir -p "$work/corpus" "$work/found" "$fuzz/regressions"
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 game=$(realpath "$1")
 shot=$(realpath "$(dirname "$0")/../doc")/screenshot.png
-. "$(dirname "$0")/../tests/harness.sh"
+. "$(dirname "$0")/shared/realgame.sh"
 startx
 startgame "$game" "$(dirname "$0")/../assets"
 sleep 1

@@ -13,7 +13,7 @@ tests=$(realpath "$(dirname "$0")/../tests/web")
 (cd "$tests" && PUPPETEER_SKIP_DOWNLOAD=1 timeout 600 npm ci --silent --no-audit --no-fund)
 
 # The page as a web host serves it.
-. "$tests/../harness.sh"
+. "$(dirname "$0")/shared/realgame.sh"
 servepage "$web/hollowmint-$version-web" || exit 1
 
 # Each page lays out the round of one second, and is shot, named for the browser and the page.

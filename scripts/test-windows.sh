@@ -7,11 +7,11 @@
 set -euo pipefail
 out=$(realpath "$1") version=$2 linux=$(realpath "$3")
 tests=$(realpath "$(dirname "$0")/../tests")
-. "$tests/harness.sh"
+. "$(dirname "$0")/shared/realgame.sh"
 startx
 # Every test draws on this one X server, where Wine's desktop is.
 export HOLLOWMINT_WINEDISPLAY=$DISPLAY
-. "$(dirname "$0")/wine.sh"
+. "$(dirname "$0")/shared/wine.sh"
 startwine "$out/wine"
 trap 'stopwine; finish' EXIT
 

@@ -3,7 +3,7 @@
 # quits as ever, and says no more.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
-. "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/../scripts/shared/realgame.sh"
 game=$1
 assets=$PWD
 startx

@@ -5,7 +5,7 @@
 # the same source gives the same package, byte for byte, wherever and by whomever it is built.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
-. "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/../scripts/shared/realgame.sh"
 build=$1 source=$2
 prefix=$work/prefix
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")

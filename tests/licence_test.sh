@@ -2,7 +2,7 @@
 # Every file of the source says its licence and copyright, where REUSE's tools can read them.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
-. "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/../scripts/shared/realgame.sh"
 source=$1
 if ! command -v reuse >/dev/null; then
   echo "skipped: there is no reuse here"

@@ -3,7 +3,7 @@
 # Each check waits for the state it needs, and the countdown is timed by what the screen shows.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
-. "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/../scripts/shared/realgame.sh"
 game=$1 slowdisplay=$3
 startx
 

@@ -4,7 +4,7 @@
 # opened above it.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
-. "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/../scripts/shared/realgame.sh"
 source=$1
 changelog=$source/doc/changelog
 read -r version distribution < <(sed -n '1s/^hollowmint (\([^)]*\)) \([A-Za-z-]*\);.*/\1 \2/p' "$changelog")

@@ -4,7 +4,7 @@
 # game's own GL calls), and Esc still ends it.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
-. "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/../scripts/shared/realgame.sh"
 game=$1 probe=$2
 seconds=60
 startx

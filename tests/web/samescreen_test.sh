@@ -5,7 +5,7 @@
 # Usage: samescreen_test.sh GAME SAMEROUND SECOND SHOT...
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
-. "$(dirname "$0")/../harness.sh"
+. "$(dirname "$0")/../../scripts/shared/realgame.sh"
 game=$1 sameround=$2 second=$3
 shift 3
 startx

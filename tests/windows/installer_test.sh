@@ -5,8 +5,8 @@
 # silently, leaving nothing in Program Files, the Start menu or the registry.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
-. "$(dirname "$0")/../harness.sh"
-. "$(dirname "$0")/../../scripts/wine.sh"
+. "$(dirname "$0")/../../scripts/shared/realgame.sh"
+. "$(dirname "$0")/../../scripts/shared/wine.sh"
 setup=$1 version=$2
 out=$(dirname "$setup")
 startx

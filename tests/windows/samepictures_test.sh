@@ -4,7 +4,7 @@
 # round, or the tiles of the strip.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
-. "$(dirname "$0")/../harness.sh"
+. "$(dirname "$0")/../../scripts/shared/realgame.sh"
 linux=$1 windows=$2
 
 # Where two pictures differ: how many pixels, and the box around them.

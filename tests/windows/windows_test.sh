@@ -4,7 +4,7 @@
 # Insert lays out a new round, and Esc and the window's close each end it with status 0.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
-. "$(dirname "$0")/../harness.sh"
+. "$(dirname "$0")/../../scripts/shared/realgame.sh"
 zip=$1 version=$2
 startx
 

@@ -1,6 +1,7 @@
-# harness.sh -- sourced by the play tests and the scripts that drive the real game: the game on an X
-# server of its own (or, for the Windows build under Wine, the one X server that Wine's run is on), real
-# keys, screenshots, the benches' figures, and the browser build's page served as a web host serves it.
+# realgame.sh -- sourced by the tests, the benches and the scripts that drive the real game: the game
+# on an X server of its own (or, for the Windows build under Wine, the one X server that Wine's run is
+# on), real keys, screenshots, the checks' tally, the benches' figures, and the browser build's page
+# served as a web host serves it.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 set -u

@@ -1,5 +1,5 @@
-# wine.sh -- sourced by the scripts that run the Windows build under Wine: its settings, and a prefix
-# made once and served by one Wine server for the whole run.
+# wine.sh -- sourced by the tests and the scripts that run the Windows build under Wine: its settings,
+# and a prefix made once and served by one Wine server for the whole run.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 
