@@ -36,7 +36,7 @@ public:
     void move(float dt); // one frame of dt seconds, then keep the centre on the field
 };
 
-// Character, obstacle and goal alike.
+// Character, obstacle and goal alike: one record, told apart by goalstate and solid.
 struct _object {
     int goalstate; // 0 not a goal, 1 waiting, 2 collected
     int solid;     // > 0: blocks a mover that touches it
@@ -113,7 +113,7 @@ public:
 };
 
 extern _object character;
-extern _object* backdrop; // numbackdrops obstacles, remade every round
+extern _object* backdrop; // the obstacles, numbackdrops of them, remade every round
 extern _object* goal;     // numgoals goals, remade every round
 extern int numbackdrops;  // 1 to 5
 extern int numgoals;      // 1 to 10
@@ -121,11 +121,12 @@ extern double timer;      // seconds left in the round
 extern double maxtime;    // seconds in a round
 extern _score score;
 extern _texture texture;
-extern int z;             // 1 once the tile strip is loaded
+extern int z;             // 0 until the first round setup loads the tile strip, then 1: it loads once
 
 extern double lasttime; // clock reading of the previous frame, seconds
 
 double updatetime(); // seconds since the previous call
+// Contact by bounding box (bb), and its effects: a goal collected, a solid other pushing the mover back.
 int arecollidingbb(_object* mover, _object* other); // 0 apart, 1 touching, 2 touching and collected
 
 void keyboard(unsigned char key, int x, int y);
@@ -134,7 +135,7 @@ void skeyup(int key, int x, int y);
 void update();
 extern bool framewaiting; // update has posted a frame that display has not drawn yet
 
-void init();    // round.cpp: lays out a new round
+void init();    // round.cpp: lays out a new round, at start-up and at every round's end or Insert
 void display(); // scene.cpp: draws one frame and shows it
 
 void openwindow(int* argc, char** argv); // the game's window, current for GL
