@@ -22,6 +22,6 @@ compared=scene.aroundanditsstripsarewrittenforcomparing
 bash "$tests/windows/samepictures_test.sh" "$linux/tests/assets" "$out/game/tests/assets" || status=1
 (cd "$tests/../assets" && bash "$tests/windows/windows_test.sh" "$out/hollowmint-$version-windows-x86_64.zip" "$version") || status=1
 (cd "$tests/../assets" && bash "$tests/windows/installer_test.sh" "$out/hollowmint-$version-setup.exe" "$version") || status=1
-echo "test-windows: Linux only: smallgl.* and storm, which preload a library into the game; install, release" \
-  "and licence, which test the Debian package and the source"
+echo "test-windows: Linux only: smallgl.*, storm and play, which preload a library into the game; install," \
+  "release and licence, which test the Debian package and the source"
 exit $status
