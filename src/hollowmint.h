@@ -145,6 +145,7 @@ void startup(int* argc, char** argv);    // the window, the first round and the 
 // the build picks.
 // Arrows are bits, 1 << (GLUT's key code - GLUT_KEY_LEFT): left, up, right, down.
 unsigned arrowsdown(); // the arrows that are down now, whichever window has the keyboard
+void findpictures();   // before anything is loaded: the folder the strips are read from becomes current
 void namewindow();     // tells the desktop whose window it is: the taskbar's icon and grouping
 void closedisplay();   // the window and the display, once every frame is shown
 extern const std::chrono::milliseconds hiddenrest; // update's rest between frames while the window is hidden

@@ -50,6 +50,7 @@ static void registercallbacks()
 
 void startup(int* argc, char** argv)
 {
+    findpictures();
     openwindow(argc, argv);
     score.points = 0;
     init(); // after the window: it sets GL state and loads the strips

@@ -69,6 +69,11 @@ EM_JS(void, addicon, (const unsigned char* png, unsigned long bytes), {
     document.head.appendChild(link);
 });
 
+// The strips are compiled into the page, in the runtime's own working folder.
+void findpictures()
+{
+}
+
 // The page's icon, at every size, from the PNGs compiled in.
 void namewindow()
 {

@@ -6,6 +6,8 @@
 
 #include <GL/freeglut.h>
 
+#include <string>
+
 #include "hollowmint.h"
 
 // About one frame of a 60 Hz display, so that a hidden game's steps stay as short as a shown game's.
@@ -24,6 +26,25 @@ unsigned arrowsdown()
         bit <<= 1;
     }
     return held;
+}
+
+// A Windows program finds its own files beside its exe, however it was started: with no tile strip in
+// the working folder but one beside the exe, the game works in the exe's folder. With neither, it
+// stays, and shows white tiles.
+void findpictures()
+{
+    const wchar_t* const strip = L"textures.gif";
+    if (GetFileAttributesW(strip) != INVALID_FILE_ATTRIBUTES)
+        return;
+    std::wstring exe(MAX_PATH, L'\0');
+    DWORD length;
+    while ((length = GetModuleFileNameW(nullptr, &exe[0], static_cast<DWORD>(exe.size()))) == exe.size())
+        exe.resize(exe.size() * 2); // a long path is cut short to the size given: ask again
+    if (length == 0)
+        return;
+    const std::wstring folder = exe.substr(0, exe.rfind(L'\\', length));
+    if (GetFileAttributesW((folder + L'\\' + strip).c_str()) != INVALID_FILE_ATTRIBUTES)
+        SetCurrentDirectoryW(folder.c_str());
 }
 
 // The exe's icon resource, GLUT_ICON, is the window's and the taskbar's: Windows needs nothing more.

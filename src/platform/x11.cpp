@@ -132,6 +132,11 @@ static void handover(Display* display, Window window)
     XMapWindow(display, window);
 }
 
+// The strips are read from the working folder, where the installed game's launcher starts it.
+void findpictures()
+{
+}
+
 // The taskbar and the switcher match the window to hollowmint.desktop by its class, show the icon, and
 // can offer to end a game that stops answering.
 void namewindow()
