@@ -20,9 +20,10 @@ declare -A needs=(
   # architecture's tree
   [fresh]="debootstrap arch-test piuparts dpkg-dev xvfb xauth xdotool x11-utils imagemagick"
   [foreign]="qemu-user-static binfmt-support"
-  # make windows: MinGW-w64, zlib built for it, the libraries' sources through apt, the icon, the zip
-  # and the installer; test-windows: Wine, GoogleTest's sources, and what the play tests use
-  [windows]="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake dpkg-dev xz-utils ca-certificates icoutils zip nsis"
+  # make windows: MinGW-w64, zlib built for it, the libraries' sources through apt, the icons, the zip
+  # and the installer with its side picture; test-windows: Wine, GoogleTest's sources, and what the
+  # play tests use
+  [windows]="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake dpkg-dev xz-utils ca-certificates icoutils zip nsis imagemagick"
   [test-windows]="wine wine64 googletest xvfb xauth xdotool x11-utils imagemagick unzip icoutils liblnk-utils"
   # make web: emscripten, the libraries' sources through apt, and the zip; test-web: the browsers, and
   # npm for the lockfile's puppeteer-core, which drives them
@@ -39,7 +40,7 @@ declare -A upstream=(
   [zink]="Mesa's lavapipe"
   [fresh]="debootstrap, piuparts, dpkg-dev, Xvfb, xdotool, ImageMagick"
   [foreign]="qemu-user-static, binfmt-support"
-  [windows]="MinGW-w64 GCC with POSIX threads, zlib for MinGW-w64, CMake, apt with a Debian archive, icoutils, Info-ZIP, NSIS"
+  [windows]="MinGW-w64 GCC with POSIX threads, zlib for MinGW-w64, CMake, apt with a Debian archive, icoutils, Info-ZIP, NSIS, ImageMagick"
   [test-windows]="64-bit Wine, GoogleTest's sources, Xvfb, xdotool, xwininfo, ImageMagick, UnZip, icoutils, lnkinfo"
   [web]="emscripten, CMake, apt with a Debian archive, Info-ZIP"
   [test-web]="Chromium, Firefox ESR, npm, GoogleTest's sources, Python 3"

@@ -68,8 +68,16 @@ for folder in "" licences; do
   done
 done
 echo 'RMDir "$INSTDIR\licences"' >>"$nsis/unfiles.nsh"
+# The welcome and finish pages' side picture: the game's icon over four of its tiles, two by two, on the
+# field's colour. The strip is stored upside down, as the game shows it.
+strip=$source/assets/textures.gif
+/usr/bin/convert -size 164x314 xc:'#c4dbd4' \
+  \( "$strip" +gravity -crop 64x32+0+0 +repage -flip -scale 200% \) -gravity south -geometry +0+96 -composite \
+  \( "$strip" +gravity -crop 64x32+64+0 +repage -flip -scale 200% \) -gravity south -geometry +0+24 -composite \
+  "$source/assets/hollowmint-128.png" -gravity north -geometry +0+32 -composite BMP3:"$nsis/side.bmp"
 numbers=$(echo "${version%%~*}.0.0.0" | cut -d . -f 1-4)
 makensis -V2 -DVERSION="$version" -DNUMBERS="$numbers" -DFILES="$nsis/files.nsh" \
   -DUNFILES="$nsis/unfiles.nsh" -DSIZE="$(du -sk "$stage" | cut -f 1)" -DICON="$icon" \
+  -DSIDEPICTURE="$nsis/side.bmp" -DCOPYRIGHT="$(grep -m 1 '^Copyright (c) ' "$source/LICENSE")" \
   -DOUTFILE="$out/$name-setup.exe" "$source/scripts/hollowmint.nsi"
 ls "$zip" "$out/$name-setup.exe"

@@ -79,10 +79,11 @@ loaded() { [ "$(output | wc -l)" -ge 100 ]; }
 # What runs a program: nothing but itself, or Wine for the Windows build.
 runner() { case $1 in *.exe) echo wine ;; esac; }
 
-# The game's window by its title. A search that meets a window as the X server destroys it fails
-# and is made again, as is one that finds none yet.
+# The game's window by its title, but for another copy's, $otherwindow, where a test runs two. A
+# search that meets a window as the X server destroys it fails and is made again, as is one that
+# finds none yet.
 foundwindow() {
-  window=$(xdotool search --name '^Hollowmint$' 2>/dev/null | head -n 1)
+  window=$(xdotool search --name '^Hollowmint$' 2>/dev/null | grep -v -x -e "${otherwindow:-}" | head -n 1)
   [ -n "$window" ]
 }
 
