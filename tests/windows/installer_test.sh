@@ -9,7 +9,7 @@
 # SPDX-License-Identifier: MIT
 . "$(dirname "$0")/../../scripts/shared/realgame.sh"
 . "$(dirname "$0")/../../scripts/shared/wine.sh"
-setup=$1 version=$2
+setup=$(realpath "$1") version=${2:-$(basename "$1" -setup.exe | cut -d - -f 2-)} # the name's, if not given
 out=$(dirname "$setup")
 startx
 export WINEPREFIX=$work/prefix

@@ -5,7 +5,8 @@
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 . "$(dirname "$0")/../../scripts/shared/realgame.sh"
-zip=$1 version=$2
+. "$(dirname "$0")/../../scripts/shared/wine.sh"
+zip=$1 version=${2:-$(basename "$1" -windows-x86_64.zip | cut -d - -f 2-)} # the name's, if not given
 startx
 
 unzip -q "$zip" -d "$work/unpacked"
