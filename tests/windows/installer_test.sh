@@ -48,9 +48,7 @@ check "an older version installs silently" wine64run "$older/setup.exe" /S
 closed() { within 10 ended && wait "$gamepid" && gamepid=; }
 installed="$drive/Program Files/Hollowmint"
 unzip -q "$out/hollowmint-$version-windows-x86_64.zip" -d "$work/zip"
-zipcopy() {
-  startgame "$work/zip/hollowmint-$version/hollowmint.exe" "$work/zip" && otherpid=$gamepid otherwindow=$window
-}
+zipcopy() { startgame "$work/zip/hollowmint-$version/hollowmint.exe" "$work/zip" && otherpid=$gamepid otherwindow=$window; }
 otherruns() { local gamepid=$otherpid; ! ended; }
 quitother() { gamepid=$otherpid window=$otherwindow otherwindow= && xdotool windowfocus --sync "$window" && quit; }
 cp "$shortcut" "$desktop/" # the player's desktop shortcut
@@ -85,8 +83,7 @@ fi
 colours() { import -window "$window" -format %k info: 2>/dev/null; }
 pictured() { [ "$(colours)" -gt 16 ]; } # white tiles show a handful
 if check "the game starts from another folder" startgame "$target" "$work"; then
-  within 10 pictured
-  check "and shows its pictures: $(colours) colours" pictured
+  check "and shows its pictures: more than 16 colours" within 10 pictured
   quit
 fi
 
