@@ -21,24 +21,45 @@ extern const std::chrono::milliseconds hiddenrest(0);
 
 // The page's record of the arrows that are down, from its own key events, kept before GLUT hears
 // them: a page that loses the keyboard hears no release, so losing it lets them all go. Repeats of a
-// held key are dropped while glutSetKeyRepeat says so, and the game's keys never scroll the page.
+// held key are dropped while glutSetKeyRepeat says so. The game takes its own keys alone, and keeps
+// them from scrolling the page: every other key, and any with Ctrl, Alt or Meta, is kept from GLUT,
+// which would cancel it, and so does for the page what it does on any page. An arrow's release
+// always reaches GLUT.
 EM_JS(void, listentokeys, (), {
     if (typeof window === 'undefined')
         return;
     var bits = {ArrowLeft: 1, ArrowUp: 2, ArrowRight: 4, ArrowDown: 8};
     var gamekeys = ['ArrowLeft', 'ArrowUp', 'ArrowRight', 'ArrowDown', 'Insert', 'Escape'];
+    var gamekey = function(event) {
+        return gamekeys.indexOf(event.key) >= 0 && !event.ctrlKey && !event.altKey && !event.metaKey;
+    };
     Module.arrowsdown = 0;
     Module.keyrepeat = true;
-    window.addEventListener('keydown', function(event) {
-        if (gamekeys.indexOf(event.key) >= 0)
+    Module.keylisteners = {
+        keydown: function(event) {
+            if (!gamekey(event))
+                return event.stopImmediatePropagation();
             event.preventDefault();
-        if (event.repeat && !Module.keyrepeat)
-            event.stopImmediatePropagation();
-        else
-            Module.arrowsdown |= bits[event.key] | 0;
-    }, true);
-    window.addEventListener('keyup', function(event) { Module.arrowsdown &= ~(bits[event.key] | 0); }, true);
+            if (event.repeat && !Module.keyrepeat)
+                event.stopImmediatePropagation();
+            else
+                Module.arrowsdown |= bits[event.key] | 0;
+        },
+        keyup: function(event) {
+            Module.arrowsdown &= ~(bits[event.key] | 0);
+            if (!gamekey(event) && !(event.key in bits))
+                event.stopImmediatePropagation();
+        }
+    };
+    for (var type in Module.keylisteners)
+        window.addEventListener(type, Module.keylisteners[type], true);
     window.addEventListener('blur', function() { Module.arrowsdown = 0; });
+});
+
+// The game is over: its keys are the page's again, for the buttons and scrolling.
+EM_JS(void, letgokeys, (), {
+    for (var type in Module.keylisteners)
+        window.removeEventListener(type, Module.keylisteners[type], true);
 });
 
 // Before main, so that the page hears each key before GLUT, which listens from glutInit on.
@@ -85,7 +106,14 @@ void namewindow()
 // with it, and the page's Module.onExit says the game is over.
 void closedisplay()
 {
+    letgokeys();
     emscripten_force_exit(0);
+}
+
+// The page's New round button: the round setup that Insert makes, through Insert's own callback.
+extern "C" EMSCRIPTEN_KEEPALIVE void webnewround()
+{
+    skeydown(GLUT_KEY_INSERT, 0, 0);
 }
 
 // Display lists, which the browser's GL lacks: each keeps the vertices drawn while it was open, with

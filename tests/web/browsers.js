@@ -9,7 +9,8 @@ const browsers = {
   firefox: {browser: 'firefox', executablePath: '/usr/lib/firefox-esr/firefox-esr',
     extraPrefsFirefox: {'webgl.force-enabled': true}, env: {...process.env, MOZ_WEBGL_FORCE_EGL: '1'}},
 };
-exports.launch = name => puppeteer.launch({headless: true, protocolTimeout: 60000, ...browsers[name]});
+exports.launch = (name, args = []) => puppeteer.launch({headless: true, protocolTimeout: 60000, ...browsers[name],
+  args: [...(browsers[name].args || []), ...args]});
 exports.sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 exports.within = async (seconds, test) => { // polls by time, as every wait here is bounded
   for (const until = Date.now() + seconds * 1000; Date.now() < until; await exports.sleep(100))

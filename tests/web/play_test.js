@@ -1,7 +1,9 @@
 // play_test.js -- the browser build as a player meets it, in a real browser: the hundred lines, the
-// canvas, an arrow held and let go, an arrow held while the page loses the keyboard, Insert, Esc and
-// Play again, and nothing on the console but the game's lines and the runtime's warnings. Given a
-// second and a file, the first screen of the round laid out at that second is shot to the file.
+// canvas, an arrow held and let go, an arrow held while the page loses the keyboard, Insert and New
+// round, the browser's own keys left to it, Esc with the score, Play again from the keyboard, and
+// nothing on the console but the game's lines and the runtime's warnings; and, in Chromium, a
+// browser without WebGL told so. Given a second and a file, the first screen of the round laid out at
+// that second is shot to the file.
 // Usage: node play_test.js chromium|firefox URL [SECOND FILE]
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
@@ -27,6 +29,11 @@ function check(what, ok) {
     return progress().slice(0, 100).every((line, i) => line === `Please wait...Texture ${i + 1} of 100 loading`);
   };
   // The page's clock stopped at the second, until its first screen is shot.
+  // Every key as the page first hears it, to read afterwards whose default was prevented.
+  await page.evaluateOnNewDocument(() => {
+    window.keys = [];
+    window.addEventListener('keydown', event => window.keys.push(event), true);
+  });
   const stopped = shot && await page.evaluateOnNewDocument(second => {
     const now = Date.now;
     Date.now = () => (window.thawed ? now() : second * 1000);
@@ -81,21 +88,43 @@ function check(what, ok) {
   await canvas.click(); // as a player gives the page the keyboard back
   // A round completed meanwhile, by a fall onto its goal, says nothing of Insert: tried again, up to three.
   const completions = () => lines.filter(line => line === 'completed').length;
-  let inserted = false;
-  for (let attempt = 0; attempt < 3 && !inserted; attempt++) {
-    const before = await field(), completed = completions();
-    await page.keyboard.press('Insert');
-    inserted = await within(10, async () => (await field()) !== before) && completions() === completed;
-  }
-  check('Insert lays out another field, without a point', inserted);
+  const newround = async press => {
+    for (let attempt = 0; attempt < 3; attempt++) {
+      const before = await field(), completed = completions();
+      await press();
+      if (await within(10, async () => (await field()) !== before) && completions() === completed) return true;
+    }
+    return false;
+  };
+  check('Insert lays out another field, without a point', await newround(() => page.keyboard.press('Insert')));
+  check('so does the New round button', await newround(() => page.click('::-p-aria(New round)')));
+  // The browser's own keys stay its own; the game's arrows never scroll the page.
+  await page.evaluate(() => { window.keys.length = 0; });
+  for (const key of ['Tab', 'F5', 'ArrowDown']) await page.keyboard.press(key);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('r');
+  await page.keyboard.up('Control');
+  const prevented = await page.evaluate(() => window.keys.filter(key => key.defaultPrevented).map(key => key.key));
+  check(`Tab, F5 and Ctrl+R keep their defaults, an arrow's is prevented: ${prevented}`, `${prevented}` === 'ArrowDown');
   await page.keyboard.press('Escape');
   const over = await within(10, () => page.$eval('#over', over => getComputedStyle(over).display !== 'none'));
-  check('Esc ends the game, and the page offers Play again', over);
+  const score = await page.$eval('#score', score => Number(score.textContent));
+  check(`Esc ends the game with the score, ${score}, and Play again has the keyboard`, over &&
+    score === completions() && await page.evaluate(() => document.activeElement.id === 'again'));
   lines.length = 0;
-  await page.click('#again');
-  check('Play again plays again: the hundred lines', await loaded());
+  await page.keyboard.press('Enter');
+  check('Enter plays again: the hundred lines', await loaded());
   check(`nothing on the console but the game's lines and warnings: ${errors.join('; ')}`, errors.length === 0);
   await browser.close();
+  if (browsername === 'chromium') {
+    const blind = await launch(browsername, ['--disable-3d-apis']);
+    const nowebgl = await blind.newPage(), thrown = [];
+    nowebgl.on('pageerror', error => thrown.push(String(error)));
+    await nowebgl.goto(url);
+    const said = await nowebgl.$eval('#status', status => status.textContent);
+    check(`without WebGL, the page says so, and nothing else: ${said} ${thrown}`, /no WebGL/.test(said) && !thrown.length);
+    await blind.close();
+  }
   console.log(`play_test: ${passed} passed, ${failed} failed`);
   process.exit(failed > 0 ? 1 : 0);
 })().catch(error => { console.log(`FAILED: ${browsername}: ${error}`); process.exit(1); });
