@@ -19,7 +19,8 @@ function check(what, ok) {
 (async () => {
   const browser = await launch(browsername);
   const page = await browser.newPage();
-  await page.setViewport({width: 800, height: 600});
+  // A page just wide enough to show the field at its own size, one page pixel to each of its own.
+  await page.setViewport({width: 368, height: 900});
   const lines = [], errors = [];
   page.on('console', message => (message.type() === 'error' ? errors : lines).push(message.text()));
   page.on('pageerror', error => errors.push(String(error)));
@@ -43,7 +44,8 @@ function check(what, ok) {
   check(`titled Hollowmint: ${await page.title()}`, await page.title() === 'Hollowmint');
   const canvas = await page.$('canvas');
   const box = await canvas.boundingBox();
-  check(`a 320 x 240 canvas: ${box.width} x ${box.height}`, box.width === 320 && box.height === 240);
+  const drawn = await canvas.evaluate(canvas => `${canvas.width} x ${canvas.height}`);
+  check(`a canvas of 320 x 240, shown at ${box.width} x ${box.height}`, drawn === '320 x 240' && box.width === 320);
   // The field between the bar and the counter, as the page shows it.
   const field = async () => (await page.screenshot({encoding: 'base64',
     clip: {x: box.x, y: box.y + 20, width: 320, height: 200}}));
@@ -106,6 +108,18 @@ function check(what, ok) {
   await page.keyboard.up('Control');
   const prevented = await page.evaluate(() => window.keys.filter(key => key.defaultPrevented).map(key => key.key));
   check(`Tab, F5 and Ctrl+R keep their defaults, an arrow's is prevented: ${prevented}`, `${prevented}` === 'ArrowDown');
+  // The field on a phone upright and sideways, and on a large screen: 4:3, on the page, crisp, and a
+  // whole number of the screen's pixels to each of its own where two or more fit.
+  for (const [width, height, scale] of [[390, 844, 3], [844, 390, 3], [1920, 1080, 1]]) {
+    await page.setViewport({width, height, deviceScaleFactor: scale});
+    await sleep(500);
+    const shown = await canvas.boundingBox(), pixels = shown.width * scale / 320;
+    const crisp = await page.$eval('canvas', canvas => getComputedStyle(canvas).imageRendering === 'pixelated');
+    check(`at ${width} x ${height}, the field ${shown.width} x ${shown.height}, ${pixels} pixels to one`,
+      Math.abs(shown.width * 3 - shown.height * 4) < 1 && shown.x >= 0 && shown.y >= 0 && crisp &&
+      shown.x + shown.width <= width && shown.y + shown.height <= height &&
+      (pixels < 2 || Math.abs(pixels - Math.round(pixels)) < 0.01));
+  }
   await page.keyboard.press('Escape');
   const over = await within(10, () => page.$eval('#over', over => getComputedStyle(over).display !== 'none'));
   const score = await page.$eval('#score', score => Number(score.textContent));

@@ -1,15 +1,35 @@
-// page.js -- the page around the game: its lines on the console and the loading line under the
-// field, what to do where the game can't start here, the New round button for keyboards without
-// Insert, and Game over with the score and this browser's best, and Play again.
+// page.js -- the page around the game: the field's size, and full screen; its lines on the console
+// and the loading line under the field, what to do where the game can't start here, the New round
+// button for keyboards without Insert, and Game over with the score and this browser's best, and
+// Play again.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 'use strict';
+var game = document.getElementById('game');
 var canvas = document.getElementById('canvas');
 var statusline = document.getElementById('status');
 var newround = document.getElementById('newround');
 var again = document.getElementById('again');
 var rounds = 0; // rounds completed, as the game's own lines count them
 var bestkey = 'hollowmint-best';
+var fieldwidth = 320, fieldheight = 240; // the canvas's own pixels, as the game draws them
+var margin = 48; // page pixels kept clear beside the field
+
+// The field at the largest size that fits, keeping 4:3, its pixels square and crisp: a whole number
+// of the screen's own pixels to each of the field's where two or more fit, else the largest size
+// that fits. Beside the words where the page is wider than high, above them where not; alone in full
+// screen.
+function fit() {
+  var beside = innerWidth > innerHeight && document.fullscreenElement !== game;
+  var aside = document.querySelector('aside');
+  var width = innerWidth - margin - (beside ? aside.offsetWidth + margin : 0);
+  var height = innerHeight - margin - statusline.offsetHeight;
+  var most = Math.max(Math.min(width / fieldwidth, height / fieldheight), 0.25);
+  var whole = Math.floor(most * devicePixelRatio);
+  var scale = whole >= 2 ? whole / devicePixelRatio : most;
+  game.style.setProperty('--width', fieldwidth * scale + 'px');
+  game.style.setProperty('--height', fieldheight * scale + 'px');
+}
 
 function say(words) {
   statusline.textContent = words;
@@ -83,4 +103,14 @@ newround.addEventListener('click', function() {
   canvas.focus();
 });
 again.addEventListener('click', function() { location.reload(); });
+// Full screen holds the field and its line; the browser's own Esc leaves it.
+var fullscreen = document.getElementById('fullscreen');
+fullscreen.hidden = !document.fullscreenEnabled;
+fullscreen.addEventListener('click', function() {
+  game.requestFullscreen().catch(function() {});
+  canvas.focus();
+});
+addEventListener('resize', fit);
+document.addEventListener('fullscreenchange', fit);
+fit();
 canvas.focus();
