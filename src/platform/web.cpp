@@ -54,6 +54,11 @@ EM_JS(void, listentokeys, (), {
     for (var type in Module.keylisteners)
         window.addEventListener(type, Module.keylisteners[type], true);
     window.addEventListener('blur', function() { Module.arrowsdown = 0; });
+    // GLUT's touch listeners would cancel every touch and log each: the game takes no pointer, and the
+    // page's pad plays by its own events.
+    ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
+        window.addEventListener(type, function(event) { event.stopImmediatePropagation(); }, true);
+    });
 });
 
 // The game is over: its keys are the page's again, for the buttons and scrolling.

@@ -1,13 +1,15 @@
 // play_test.js -- the browser build as a player meets it, in a real browser: the hundred lines, the
 // canvas, an arrow held and let go, an arrow held while the page loses the keyboard, Insert and New
-// round, the browser's own keys left to it, Esc with the score, Play again from the keyboard, and
-// nothing on the console but the game's lines and the runtime's warnings; and, in Chromium, a
-// browser without WebGL told so. Given a second and a file, the first screen of the round laid out at
-// that second is shot to the file.
+// round, a gamepad's d-pad, stick and A, the browser's own keys left to it, the field's size on a
+// phone and a large screen, Esc with the score, Play again from the keyboard, and nothing on the
+// console but the game's lines and the runtime's warnings; in Chromium, a phone played by touch on
+// the pad, and a browser without WebGL told so. Given a second and a file, the first screen of the
+// round laid out at that second is shot to the file.
 // Usage: node play_test.js chromium|firefox URL [SECOND FILE]
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 const fs = require('fs');
+const {KnownDevices} = require('puppeteer-core');
 const {launch, sleep, within} = require('./browsers');
 const [browsername, url, second, shot] = process.argv.slice(2);
 let passed = 0, failed = 0;
@@ -16,11 +18,8 @@ function check(what, ok) {
   ok ? passed++ : failed++;
 }
 
-(async () => {
-  const browser = await launch(browsername);
-  const page = await browser.newPage();
-  // A page just wide enough to show the field at its own size, one page pixel to each of its own.
-  await page.setViewport({width: 368, height: 900});
+// A page's console, its hundred lines, and its field between the bar and the counter as it shows it.
+function watch(page) {
   const lines = [], errors = [];
   page.on('console', message => (message.type() === 'error' ? errors : lines).push(message.text()));
   page.on('pageerror', error => errors.push(String(error)));
@@ -29,12 +28,96 @@ function check(what, ok) {
     await within(60, () => progress().length >= 100);
     return progress().slice(0, 100).every((line, i) => line === `Please wait...Texture ${i + 1} of 100 loading`);
   };
-  // The page's clock stopped at the second, until its first screen is shot.
-  // Every key as the page first hears it, to read afterwards whose default was prevented.
+  const field = async () => {
+    const box = await (await page.$('canvas')).boundingBox();
+    return page.screenshot({encoding: 'base64',
+      clip: {x: box.x, y: box.y + box.height / 12, width: box.width, height: box.height * 5 / 6}});
+  };
+  const still = async () => { const at = await field(); await sleep(300); return at === await field(); };
+  const completions = () => lines.filter(line => line === 'completed').length;
+  // Each arrow in turn, as one may push the character against an edge: the first that moves it, held.
+  const moving = async press => {
+    for (const arrow of ['Right', 'Left', 'Up']) {
+      await within(60, still);
+      const at = await field(), release = await press(arrow);
+      if (await within(3, async () => (await field()) !== at)) return {moved: true, release};
+      await release();
+    }
+    return {moved: false, release: () => {}};
+  };
+  // A round completed meanwhile, by a fall onto its goal, says nothing of a new round: tried again.
+  const newround = async press => {
+    for (let attempt = 0; attempt < 3; attempt++) {
+      const before = await field(), completed = completions();
+      await press();
+      if (await within(10, async () => (await field()) !== before) && completions() === completed) return true;
+    }
+    return false;
+  };
+  const arrows = () => page.evaluate(() => Module.arrowsdown);
+  return {lines, errors, loaded, still, completions, moving, newround, arrows};
+}
+
+// On a phone, by touch alone: a finger held on an arrow, a second finger on and off another, a finger
+// slid off the pad, New round; nothing scrolls or zooms, and nothing is logged.
+async function playbytouch(browser) {
+  const page = await browser.newPage();
+  await page.emulate(KnownDevices['iPhone 13']);
+  const {errors, loaded, still, moving, newround, arrows} = watch(page);
+  await page.goto(url);
+  await loaded();
+  const centre = async name => {
+    const box = await (await page.$(`::-p-aria(${name})`)).boundingBox();
+    return [box.x + box.width / 2, box.y + box.height / 2];
+  };
+  const held = await moving(async arrow => {
+    const finger = await page.touchscreen.touchStart(...await centre(arrow));
+    return () => finger.end();
+  });
+  check('a finger held on an arrow moves or turns the character', held.moved);
+  const other = await page.touchscreen.touchStart(...await centre('Down'));
+  await other.end();
+  check('a second finger on and off another arrow leaves the first holding', await arrows() !== 0);
+  await held.release();
+  check('lifting it stops the character', await within(10, still) && await arrows() === 0);
+  const sliding = await page.touchscreen.touchStart(...await centre('Up'));
+  const holding = await within(3, async () => await arrows() !== 0);
+  await sliding.move(...await centre('New round'));
+  await sliding.move(10, 10);
+  check('a finger slid off the pad lets go', holding && await within(3, async () => await arrows() === 0));
+  await sliding.end();
+  const tap = async () => (await page.touchscreen.touchStart(...await centre('New round'))).end();
+  check('New round by touch lays out another field', await newround(tap));
+  const moved = await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]);
+  check(`nothing scrolls or zooms, and nothing is logged: ${moved} ${errors}`, `${moved}` === '0,0,1' && !errors.length);
+  // Upright and sideways, the pad and the field are both on the screen, and neither covers the other.
+  for (const [width, height] of [[390, 844], [844, 390]]) {
+    await page.setViewport({width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: width > height});
+    await sleep(500);
+    const [field, pad] = [await (await page.$('canvas')).boundingBox(), await (await page.$('#pad')).boundingBox()];
+    const inside = box => box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height;
+    const apart = field.x + field.width <= pad.x || pad.y >= field.y + field.height;
+    await page.screenshot({path: `/tmp/phone-${width}.png`});
+    check(`at ${width} x ${height}, the pad is clear of the field`, inside(field) && inside(pad) && apart);
+  }
+}
+
+(async () => {
+  const browser = await launch(browsername);
+  const page = await browser.newPage();
+  // A page just wide enough to show the field at its own size, one page pixel to each of its own.
+  await page.setViewport({width: 368, height: 900});
+  const {lines, errors, loaded, still, completions, moving, newround, arrows} = watch(page);
+  // Every key as the page first hears it, to read afterwards whose default was prevented; and a
+  // gamepad in the standard layout, whose buttons and stick the test sets.
   await page.evaluateOnNewDocument(() => {
     window.keys = [];
     window.addEventListener('keydown', event => window.keys.push(event), true);
+    window.gamepad = {connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+      buttons: Array.from({length: 17}, () => ({pressed: false}))};
+    Navigator.prototype.getGamepads = () => [window.gamepad];
   });
+  // The page's clock stopped at the second, until its first screen is shot.
   const stopped = shot && await page.evaluateOnNewDocument(second => {
     const now = Date.now;
     Date.now = () => (window.thawed ? now() : second * 1000);
@@ -46,60 +129,47 @@ function check(what, ok) {
   const box = await canvas.boundingBox();
   const drawn = await canvas.evaluate(canvas => `${canvas.width} x ${canvas.height}`);
   check(`a canvas of 320 x 240, shown at ${box.width} x ${box.height}`, drawn === '320 x 240' && box.width === 320);
-  // The field between the bar and the counter, as the page shows it.
-  const field = async () => (await page.screenshot({encoding: 'base64',
-    clip: {x: box.x, y: box.y + 20, width: 320, height: 200}}));
-  const still = async () => { const at = await field(); await sleep(300); return at === await field(); };
   if (shot) {
     check('the first screen settles', await within(60, still));
-    fs.writeFileSync(shot, Buffer.from(await field(), 'base64'));
+    fs.writeFileSync(shot, Buffer.from(await page.screenshot({encoding: 'base64',
+      clip: {x: box.x, y: box.y + 20, width: 320, height: 200}}), 'base64'));
     await page.removeScriptToEvaluateOnNewDocument(stopped.identifier);
     await page.evaluate(() => { window.thawed = true; });
   }
-  const moves = async arrow => {
-    await within(60, still);
-    const at = await field();
-    await page.keyboard.down(arrow);
-    const moved = await within(3, async () => (await field()) !== at);
-    return {moved, release: () => page.keyboard.up(arrow)};
+  const bykey = async arrow => {
+    await page.keyboard.down(`Arrow${arrow}`);
+    return () => page.keyboard.up(`Arrow${arrow}`);
   };
-  // Each arrow in turn, as one may push the character against an edge: the first that moves it, held.
-  const moving = async () => {
-    let held = null;
-    for (const arrow of ['ArrowRight', 'ArrowLeft', 'ArrowUp']) {
-      held = await moves(arrow);
-      if (held.moved) break;
-      await held.release();
-    }
-    return held;
-  };
-  let held = await moving();
+  let held = await moving(bykey);
   check('a held arrow moves or turns the character', held.moved);
   await held.release();
   check('releasing it stops the character', await within(10, still));
   // Held while another tab takes the keyboard: the page hears no release, and stops all the same.
-  held = await moving();
+  held = await moving(bykey);
   const other = await browser.newPage();
   await other.bringToFront();
   await page.bringToFront();
-  const letgo = await within(10, () => page.evaluate(() => Module.arrowsdown === 0));
+  const letgo = await within(10, async () => await arrows() === 0);
   check(`an arrow held while the page loses the keyboard stops too: moved ${held.moved}, let go ${letgo}`,
     held.moved && letgo && await within(10, still));
   await held.release();
   await other.close();
   await canvas.click(); // as a player gives the page the keyboard back
-  // A round completed meanwhile, by a fall onto its goal, says nothing of Insert: tried again, up to three.
-  const completions = () => lines.filter(line => line === 'completed').length;
-  const newround = async press => {
-    for (let attempt = 0; attempt < 3; attempt++) {
-      const before = await field(), completed = completions();
-      await press();
-      if (await within(10, async () => (await field()) !== before) && completions() === completed) return true;
-    }
-    return false;
-  };
   check('Insert lays out another field, without a point', await newround(() => page.keyboard.press('Insert')));
   check('so does the New round button', await newround(() => page.click('::-p-aria(New round)')));
+  // The gamepad, polled each frame: its d-pad and its stick hold the arrows, and A lays out a round.
+  const setpad = change => page.evaluate(change);
+  await setpad(() => { gamepad.buttons[15].pressed = true; });
+  const dpad = await within(3, async () => await arrows() === 4);
+  await setpad(() => { gamepad.buttons[15].pressed = false; gamepad.axes[1] = -0.8; });
+  const stick = await within(3, async () => await arrows() === 2);
+  await setpad(() => { gamepad.axes[1] = 0; });
+  check('a gamepad\'s d-pad and stick hold the arrows, and let go', dpad && stick && await within(3, async () => await arrows() === 0));
+  check('and its A lays out another field', await newround(async () => {
+    await setpad(() => { gamepad.buttons[0].pressed = true; });
+    await sleep(200);
+    await setpad(() => { gamepad.buttons[0].pressed = false; });
+  }));
   // The browser's own keys stay its own; the game's arrows never scroll the page.
   await page.evaluate(() => { window.keys.length = 0; });
   for (const key of ['Tab', 'F5', 'ArrowDown']) await page.keyboard.press(key);
@@ -129,6 +199,7 @@ function check(what, ok) {
   await page.keyboard.press('Enter');
   check('Enter plays again: the hundred lines', await loaded());
   check(`nothing on the console but the game's lines and warnings: ${errors.join('; ')}`, errors.length === 0);
+  if (browsername === 'chromium') await playbytouch(browser);
   await browser.close();
   if (browsername === 'chromium') {
     const blind = await launch(browsername, ['--disable-3d-apis']);

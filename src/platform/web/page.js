@@ -1,14 +1,16 @@
-// page.js -- the page around the game: the field's size, and full screen; its lines on the console
-// and the loading line under the field, what to do where the game can't start here, the New round
-// button for keyboards without Insert, and Game over with the score and this browser's best, and
-// Play again.
+// page.js -- the page around the game: the field's size, and full screen; the pad that a finger
+// plays and a gamepad's poll, both pressing the arrows as the keys press them; its lines on the
+// console and the loading line under the field, what to do where the game can't start here, the New
+// round buttons, for keyboards without Insert and for the pad, and Game over with the score and this
+// browser's best, and Play again.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 'use strict';
 var game = document.getElementById('game');
 var canvas = document.getElementById('canvas');
 var statusline = document.getElementById('status');
-var newround = document.getElementById('newround');
+var pad = document.getElementById('pad');
+var newrounds = document.querySelectorAll('.newround');
 var again = document.getElementById('again');
 var rounds = 0; // rounds completed, as the game's own lines count them
 var bestkey = 'hollowmint-best';
@@ -20,10 +22,11 @@ var margin = 48; // page pixels kept clear beside the field
 // that fits. Beside the words where the page is wider than high, above them where not; alone in full
 // screen.
 function fit() {
-  var beside = innerWidth > innerHeight && document.fullscreenElement !== game;
+  var wide = innerWidth > innerHeight, touch = getComputedStyle(pad).display !== 'none';
+  var beside = wide && !touch && document.fullscreenElement !== game;
   var aside = document.querySelector('aside');
-  var width = innerWidth - margin - (beside ? aside.offsetWidth + margin : 0);
-  var height = innerHeight - margin - statusline.offsetHeight;
+  var width = innerWidth - margin - (beside ? aside.offsetWidth + margin : 0) - (touch && wide ? pad.offsetWidth : 0);
+  var height = innerHeight - margin - statusline.offsetHeight - (touch && !wide ? pad.offsetHeight : 0);
   var most = Math.max(Math.min(width / fieldwidth, height / fieldheight), 0.25);
   var whole = Math.floor(most * devicePixelRatio);
   var scale = whole >= 2 ? whole / devicePixelRatio : most;
@@ -56,8 +59,13 @@ function best(score) {
   }
 }
 
+function enablenewround(enabled) {
+  newrounds.forEach(function(button) { button.disabled = !enabled; });
+}
+
 function gameover() {
-  newround.disabled = true;
+  letgoall();
+  enablenewround(false);
   document.getElementById('score').textContent = rounds;
   document.getElementById('best').textContent = best(rounds);
   document.getElementById('over').classList.add('shown');
@@ -74,7 +82,7 @@ var Module = {
     if (/^Please wait/.test(line))
       statusline.textContent = / 100 of 100 /.test(line) ? '' : line;
     if (/ 100 of 100 /.test(line))
-      newround.disabled = false;
+      enablenewround(true);
   },
   printErr: function(line) { (/^WARNING: /.test(line) ? console.warn : console.error)(line); },
   // A page opened from a disk whose browser refuses it the game's files.
@@ -98,10 +106,86 @@ window.addEventListener('error', function(event) {
 // The canvas takes the keyboard, and a click gives it back; so does New round, once it has laid out
 // the round, so that Space or Enter next press no button.
 canvas.addEventListener('click', function() { canvas.focus(); });
-newround.addEventListener('click', function() {
-  Module._webnewround();
-  canvas.focus();
+function startround() {
+  if (!newrounds[0].disabled)
+    Module._webnewround();
+}
+newrounds.forEach(function(button) {
+  button.addEventListener('click', function() {
+    startround();
+    canvas.focus();
+  });
 });
+
+// Who holds which arrow: a finger by its pointer, or the gamepad. An arrow is pressed as its key is
+// when the first takes it, and let go as its key is when the last lets it go.
+var arrowkeys = {Left: 37, Up: 38, Right: 39, Down: 40};
+var holds = {};
+function arrowkey(type, arrow) {
+  dispatchEvent(new KeyboardEvent(type, {key: 'Arrow' + arrow, keyCode: arrowkeys[arrow], bubbles: true}));
+}
+function held(arrow) {
+  return Object.keys(holds).some(function(holder) { return holds[holder] === arrow; });
+}
+function letgo(holder) {
+  var arrow = holds[holder];
+  delete holds[holder];
+  if (arrow && !held(arrow))
+    arrowkey('keyup', arrow);
+}
+function hold(holder, arrow) {
+  if (holds[holder] === arrow)
+    return;
+  letgo(holder);
+  if (!arrow)
+    return;
+  var first = !held(arrow);
+  holds[holder] = arrow;
+  if (first)
+    arrowkey('keydown', arrow);
+}
+function letgoall() {
+  Object.keys(holds).forEach(letgo);
+}
+
+// A pressed button keeps its finger, whereever it slides: the arrow under the finger is found anew at
+// each move, and off the pad it holds none.
+function arrowunder(event) {
+  var under = document.elementFromPoint(event.clientX, event.clientY);
+  return under && under.parentNode === pad ? under.dataset.arrow : undefined;
+}
+pad.addEventListener('pointerdown', function(event) { hold(event.pointerId, arrowunder(event)); });
+pad.addEventListener('pointermove', function(event) {
+  if (event.pointerId in holds || arrowunder(event))
+    hold(event.pointerId, arrowunder(event));
+});
+['pointerup', 'pointercancel'].forEach(function(type) {
+  pad.addEventListener(type, function(event) { letgo(event.pointerId); });
+});
+pad.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+document.addEventListener('visibilitychange', letgoall);
+addEventListener('blur', letgoall);
+
+// The first gamepad in the standard layout, polled once a frame: the d-pad and the left stick past
+// half way hold the arrows, and A or Start, pressed, lays out a new round.
+var gamepadarrows = {Up: [12, 1, -1], Down: [13, 1, 1], Left: [14, 0, -1], Right: [15, 0, 1]}; // button, axis, sign
+var pressedbefore = false;
+function pollgamepad() {
+  var gamepad = Array.prototype.find.call(navigator.getGamepads ? navigator.getGamepads() : [], function(found) {
+    return found && found.connected && found.mapping === 'standard';
+  });
+  for (var arrow in gamepadarrows) {
+    var way = gamepadarrows[arrow];
+    var on = !!gamepad && !document.hidden && (gamepad.buttons[way[0]].pressed || gamepad.axes[way[1]] * way[2] > 0.5);
+    hold('gamepad' + arrow, on ? arrow : undefined);
+  }
+  var pressed = !!gamepad && (gamepad.buttons[0].pressed || gamepad.buttons[9].pressed);
+  if (pressed && !pressedbefore)
+    startround();
+  pressedbefore = pressed;
+  requestAnimationFrame(pollgamepad);
+}
+requestAnimationFrame(pollgamepad);
 again.addEventListener('click', function() { location.reload(); });
 // Full screen holds the field and its line; the browser's own Esc leaves it.
 var fullscreen = document.getElementById('fullscreen');
