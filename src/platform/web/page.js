@@ -39,13 +39,16 @@ function say(words) {
   statusline.classList.add('said');
 }
 
-// A scratch canvas, as the first context asked of the game's own fixes its settings.
-function haswebgl() {
-  try {
-    return document.createElement('canvas').getContext('webgl') !== null;
-  } catch (error) {
-    return false;
-  }
+// The game's context, made once its code is ready, as GLUT makes it for the game's window (double-
+// buffered, with depth, no alpha), and taken by the runtime as its own: a browser without WebGL is
+// told so and the game not started, and no second context is made to ask.
+function start() {
+  var context = canvas.getContext('webgl', {antialias: false, alpha: false, depth: true, stencil: false});
+  if (!context)
+    return say('This browser shows no WebGL, which the game draws with. Turn on WebGL or hardware ' +
+               'acceleration in its settings, or play in another browser.');
+  Module.preinitializedWebGLContext = context;
+  Module.callMain();
 }
 
 // The best score in this browser; a browser that keeps nothing for the page has the score alone.
@@ -74,7 +77,8 @@ function gameover() {
 
 var Module = {
   canvas: canvas,
-  noInitialRun: !haswebgl(),
+  noInitialRun: true,
+  onRuntimeInitialized: start,
   print: function(line) {
     console.log(line);
     if (line === 'completed')
@@ -93,9 +97,6 @@ var Module = {
   },
   onExit: gameover
 };
-if (Module.noInitialRun)
-  say('This browser shows no WebGL, which the game draws with. Turn on WebGL or hardware ' +
-      'acceleration in its settings, or play in another browser.');
 
 // Esc ends the runtime from inside GLUT's key handler, by the exception that emscripten ends a
 // runtime with: that one is no error.
