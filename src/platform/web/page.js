@@ -117,6 +117,7 @@ newrounds.forEach(function(button) {
     canvas.focus();
   });
 });
+again.addEventListener('click', function() { location.reload(); });
 
 // Who holds which arrow: a finger by its pointer, or the gamepad. An arrow is pressed as its key is
 // when the first takes it, and let go as its key is when the last lets it go.
@@ -149,7 +150,7 @@ function letgoall() {
   Object.keys(holds).forEach(letgo);
 }
 
-// A pressed button keeps its finger, whereever it slides: the arrow under the finger is found anew at
+// A pressed button keeps its finger, wherever it slides: the arrow under the finger is found anew at
 // each move, and off the pad it holds none.
 function arrowunder(event) {
   var under = document.elementFromPoint(event.clientX, event.clientY);
@@ -187,8 +188,8 @@ function pollgamepad() {
   requestAnimationFrame(pollgamepad);
 }
 requestAnimationFrame(pollgamepad);
-again.addEventListener('click', function() { location.reload(); });
-// Full screen holds the field and its line; the browser's own Esc leaves it.
+
+// Full screen holds the field, its line and, on a touch screen, the pad; the browser's own Esc leaves it.
 var fullscreen = document.getElementById('fullscreen');
 fullscreen.hidden = !document.fullscreenEnabled;
 fullscreen.addEventListener('click', function() {
