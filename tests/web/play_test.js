@@ -97,7 +97,6 @@ async function playbytouch(browser) {
     const [field, pad] = [await (await page.$('canvas')).boundingBox(), await (await page.$('#pad')).boundingBox()];
     const inside = box => box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height;
     const apart = field.x + field.width <= pad.x || pad.y >= field.y + field.height;
-    await page.screenshot({path: `/tmp/phone-${width}.png`});
     check(`at ${width} x ${height}, the pad is clear of the field`, inside(field) && inside(pad) && apart);
   }
 }
