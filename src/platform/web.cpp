@@ -115,12 +115,6 @@ void closedisplay()
     emscripten_force_exit(0);
 }
 
-// The page's New round button: the round setup that Insert makes, through Insert's own callback.
-extern "C" EMSCRIPTEN_KEEPALIVE void webnewround()
-{
-    skeydown(GLUT_KEY_INSERT, 0, 0);
-}
-
 // Display lists, which the browser's GL lacks: each keeps the vertices drawn while it was open, with
 // their texture coordinates, and draws them again when called.
 struct vertex {

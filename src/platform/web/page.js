@@ -107,9 +107,16 @@ window.addEventListener('error', function(event) {
 // The canvas takes the keyboard, and a click gives it back; so does New round, once it has laid out
 // the round, so that Space or Enter next press no button.
 canvas.addEventListener('click', function() { canvas.focus(); });
+// The page reaches the game one way only, by its keys: a key pressed and let go, as the browser
+// sends it, with the code that GLUT reads.
+function key(type, name, code) {
+  dispatchEvent(new KeyboardEvent(type, {key: name, keyCode: code, bubbles: true}));
+}
 function startround() {
-  if (!newrounds[0].disabled)
-    Module._webnewround();
+  if (!newrounds[0].disabled) {
+    key('keydown', 'Insert', 45);
+    key('keyup', 'Insert', 45);
+  }
 }
 newrounds.forEach(function(button) {
   button.addEventListener('click', function() {
@@ -124,7 +131,7 @@ again.addEventListener('click', function() { location.reload(); });
 var arrowkeys = {Left: 37, Up: 38, Right: 39, Down: 40};
 var holds = {};
 function arrowkey(type, arrow) {
-  dispatchEvent(new KeyboardEvent(type, {key: 'Arrow' + arrow, keyCode: arrowkeys[arrow], bubbles: true}));
+  key(type, 'Arrow' + arrow, arrowkeys[arrow]);
 }
 function held(arrow) {
   return Object.keys(holds).some(function(holder) { return holds[holder] === arrow; });
