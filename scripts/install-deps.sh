@@ -25,9 +25,9 @@ declare -A needs=(
   # play tests use
   [windows]="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake dpkg-dev xz-utils ca-certificates icoutils zip nsis imagemagick"
   [test-windows]="wine wine64 googletest xvfb xauth xdotool x11-utils imagemagick unzip icoutils liblnk-utils"
-  # make web: emscripten, the libraries' sources through apt, and the zip; test-web: the browsers, and
-  # npm for the lockfile's puppeteer-core, which drives them
-  [web]="emscripten cmake dpkg-dev xz-utils bzip2 ca-certificates zip"
+  # make web: emscripten, the libraries' sources through apt, the zip and its icons; test-web: the
+  # browsers, and npm for the lockfile's puppeteer-core, which drives them
+  [web]="emscripten cmake dpkg-dev xz-utils bzip2 ca-certificates zip imagemagick"
   [test-web]="chromium firefox-esr npm googletest python3"
 )
 # The same needs by their upstream names, for machines where apt is not the way.
@@ -42,7 +42,7 @@ declare -A upstream=(
   [foreign]="qemu-user-static, binfmt-support"
   [windows]="MinGW-w64 GCC with POSIX threads, zlib for MinGW-w64, CMake, apt with a Debian archive, icoutils, Info-ZIP, NSIS, ImageMagick"
   [test-windows]="64-bit Wine, GoogleTest's sources, Xvfb, xdotool, xwininfo, ImageMagick, UnZip, icoutils, lnkinfo"
-  [web]="emscripten, CMake, apt with a Debian archive, Info-ZIP"
+  [web]="emscripten, CMake, apt with a Debian archive, Info-ZIP, ImageMagick"
   [test-web]="Chromium, Firefox ESR, npm, GoogleTest's sources, Python 3"
 )
 [ $# -gt 0 ] || set -- play

@@ -23,7 +23,11 @@ failed=0
 for browser in chromium firefox; do
   for page in "http://127.0.0.1:$port/index.html" "file://$web/hollowmint-$version.html"; do
     echo "test-web: $browser, $page"
-    timeout 600 node "$tests/play_test.js" "$browser" "$page" "$second" "$shots/$browser-${page%%:*}.png" || failed=1
+    # Chromium also serves the zip's folder itself, which it stops and changes for the offline checks.
+    folder=
+    [ "$browser-${page%%:*}" = chromium-http ] && folder=$web/hollowmint-$version-web
+    PAGEFOLDER=$folder timeout 600 node "$tests/play_test.js" "$browser" "$page" "$second" "$shots/$browser-${page%%:*}.png" ||
+      failed=1
   done
 done
 bash "$tests/samescreen_test.sh" "$linux/hollowmint" "$linux/tests/libsameround.so" "$second" "$shots"/*.png || failed=1

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Packs the browser game for players, in the folder given: hollowmint-VERSION-web.zip, index.html at
-# its root with the files it loads, for any static web host; and hollowmint-VERSION.html, the game in
-# one file that plays offline. The same bytes from the same source wherever they are made.
+# its root with the files it loads, its service worker, manifest and icons, for any static web host;
+# and hollowmint-VERSION.html, the game in one file that plays offline. The same bytes from the same
+# source wherever they are made.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -16,7 +17,13 @@ umask 022
 
 rm -rf "$stage"
 mkdir -p "$stage/licences"
-cp "$game/index.html" "$game/index.js" "$game/index.wasm" "$stage/"
+cp "$game/index.html" "$game/index.js" "$game/index.wasm" "$source/src/platform/web/manifest.webmanifest" "$stage/"
+sed "s/@version@/$version/g" "$source/src/platform/web/worker.js" >"$stage/worker.js"
+# The installed page's icons, from the game's own: no dates in them, so that they build to the same bytes.
+for side in 192 512; do
+  /usr/bin/convert "$source/assets/hollowmint-256.png" -filter point -resize "${side}x$side" \
+    -define png:exclude-chunks=date,time "$stage/icon-$side.png"
+done
 {
   sed "s/@version@/$version/g" "$source/doc/web-readme.txt"
   cat "$libraries/sources.txt"

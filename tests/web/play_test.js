@@ -5,10 +5,15 @@
 // console but the game's lines and the runtime's warnings; in Chromium, a phone played by touch on
 // the pad, and a browser without WebGL told so. Given a second and a file, the first screen of the
 // round laid out at that second is shot to the file.
-// Usage: node play_test.js chromium|firefox URL [SECOND FILE]
+// With PAGEFOLDER naming the zip's page, Chromium serves that folder itself: once its worker controls
+// the page, it is installable, a second version served in its place runs whole after two reloads,
+// and with the server gone a reload plays, and Play again too.
+// Usage: [PAGEFOLDER=FOLDER] node play_test.js chromium|firefox URL [SECOND FILE]
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 const fs = require('fs');
+const http = require('http');
+const path = require('path');
 const {KnownDevices} = require('puppeteer-core');
 const {launch, sleep, within} = require('./browsers');
 const [browsername, url, second, shot] = process.argv.slice(2);
@@ -99,6 +104,69 @@ async function playbytouch(browser) {
     const apart = field.x + field.width <= pad.x || pad.y >= field.y + field.height;
     check(`at ${width} x ${height}, the pad is clear of the field`, inside(field) && inside(pad) && apart);
   }
+}
+
+// The second version: the same files, each marked as another version's where it can be, the WebAssembly
+// with a section of its own at its end, which the runtime skips.
+function secondversion(folder) {
+  const second = fs.mkdtempSync('/tmp/hollowmint-second-');
+  const version = path.basename(folder).match(/^hollowmint-(.*)-web$/)[1];
+  for (const file of fs.readdirSync(folder).filter(file => !fs.statSync(`${folder}/${file}`).isDirectory())) {
+    let bytes = fs.readFileSync(`${folder}/${file}`);
+    if (/\.(html|js)$/.test(file)) bytes = Buffer.from(bytes.toString().replaceAll(version, `${version}.second`));
+    if (file === 'index.js') bytes = Buffer.concat([bytes, Buffer.from('\n// second\n')]);
+    if (file === 'index.wasm') bytes = Buffer.concat([bytes, Buffer.from([0, 7, 6, ...Buffer.from('second')])]);
+    fs.writeFileSync(`${second}/${file}`, bytes);
+  }
+  return {second, name: `hollowmint-${version}.second`};
+}
+
+async function playoffline(browser, folder) {
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png'};
+  let serving = folder;
+  const server = http.createServer((request, response) => {
+    const file = path.join(serving, new URL(request.url, 'http://host').pathname.replace(/\/$/, '/index.html'));
+    fs.readFile(file, (error, bytes) => {
+      response.writeHead(error ? 404 : 200, {'Content-Type': types[path.extname(file)] || 'application/json'});
+      response.end(bytes);
+    });
+  });
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  const page = await browser.newPage();
+  const {lines, errors, loaded} = watch(page);
+  await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
+  await loaded();
+  const controlled = await within(30, () => page.evaluate(() => navigator.serviceWorker.controller !== null));
+  const {installabilityErrors} = await (await page.createCDPSession()).send('Page.getInstallabilityErrors');
+  check(`a worker controls the page, which is installable: ${installabilityErrors.map(error => error.errorId)}`,
+    controlled && !installabilityErrors.length);
+  const {second, name} = secondversion(folder);
+  serving = second;
+  const kept = () => page.evaluate(async () => {
+    const names = await caches.keys(), cache = await caches.open(names[0]);
+    const text = async file => (await cache.match(file)).text();
+    return [names, (await text('index.js')).endsWith('// second\n'), (await text('index.wasm')).endsWith('second')];
+  });
+  for (const reload of [1, 2]) {
+    lines.length = 0;
+    await page.reload();
+    await loaded();
+    await within(30, async () => `${(await kept())[0]}` === name);
+  }
+  const whole = await kept(), runs = await page.evaluate(name => document.documentElement.innerHTML.includes(name), name);
+  check(`after two reloads the page runs the second version, whole: ${whole}`, runs && `${whole}` === `${name},true,true`);
+  server.closeAllConnections();
+  server.close();
+  lines.length = 0;
+  await page.reload();
+  const reloaded = await loaded();
+  await (await page.$('canvas')).click();
+  await page.keyboard.press('Escape');
+  await within(10, () => page.$eval('#over', over => getComputedStyle(over).display !== 'none'));
+  lines.length = 0;
+  await page.click('#again');
+  check(`with the server gone, a reload plays, and so does Play again: ${errors}`, reloaded && await loaded());
+  fs.rmSync(second, {recursive: true});
 }
 
 (async () => {
@@ -199,6 +267,7 @@ async function playbytouch(browser) {
   check('Enter plays again: the hundred lines', await loaded());
   check(`nothing on the console but the game's lines and warnings: ${errors.join('; ')}`, errors.length === 0);
   if (browsername === 'chromium') await playbytouch(browser);
+  if (process.env.PAGEFOLDER) await playoffline(browser, process.env.PAGEFOLDER);
   await browser.close();
   if (browsername === 'chromium') {
     const blind = await launch(browsername, ['--disable-3d-apis']);

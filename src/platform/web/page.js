@@ -49,6 +49,30 @@ function start() {
                'acceleration in its settings, or play in another browser.');
   Module.preinitializedWebGLContext = context;
   Module.callMain();
+  keepforoffline();
+}
+
+// Served by a web host, the page keeps its files for play with no network (worker.js) and can be
+// installed (its manifest). A new version, once the worker has fetched it whole, takes over now that
+// this page's own files are loaded: the next start plays it. Offline, registering fails, and the
+// worker already there serves on.
+function keepforoffline() {
+  if (!/^https?:$/.test(location.protocol) || !('serviceWorker' in navigator))
+    return;
+  var manifest = document.createElement('link');
+  manifest.rel = 'manifest';
+  manifest.href = 'manifest.webmanifest';
+  document.head.appendChild(manifest);
+  navigator.serviceWorker.register('worker.js').then(function(registration) {
+    var takeover = function() {
+      if (registration.waiting)
+        registration.waiting.postMessage('takeover');
+    };
+    takeover();
+    registration.addEventListener('updatefound', function() {
+      registration.installing.addEventListener('statechange', takeover);
+    });
+  }).catch(function() {});
 }
 
 // The best score in this browser; a browser that keeps nothing for the page has the score alone.
