@@ -6,8 +6,9 @@
 // the pad, and a browser without WebGL told so. Given a second and a file, the first screen of the
 // round laid out at that second is shot to the file.
 // With PAGEFOLDER naming the zip's page, Chromium serves that folder itself: once its worker controls
-// the page, it is installable, a second version served in its place runs whole after two reloads,
-// and with the server gone a reload plays, and Play again too.
+// the page, it is installable; inside another site's frame the arrows reach it after a click and
+// never scroll that site; a second version served in its place runs whole after two reloads; and
+// with the server gone a reload plays, and Play again too.
 // Usage: [PAGEFOLDER=FOLDER] node play_test.js chromium|firefox URL [SECOND FILE]
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
@@ -124,7 +125,11 @@ function secondversion(folder) {
 async function playoffline(browser, folder) {
   const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png'};
   let serving = folder;
+  // A portal's page, taller than the window, with the game in a frame of another origin.
+  const portal = port => `<body style="height: 3000px"><iframe src="http://127.0.0.1:${port}/index.html" width="800"
+    height="600"></iframe></body>`;
   const server = http.createServer((request, response) => {
+    if (request.url === '/portal.html') return response.end(portal(server.address().port));
     const file = path.join(serving, new URL(request.url, 'http://host').pathname.replace(/\/$/, '/index.html'));
     fs.readFile(file, (error, bytes) => {
       response.writeHead(error ? 404 : 200, {'Content-Type': types[path.extname(file)] || 'application/json'});
@@ -140,6 +145,17 @@ async function playoffline(browser, folder) {
   const {installabilityErrors} = await (await page.createCDPSession()).send('Page.getInstallabilityErrors');
   check(`a worker controls the page, which is installable: ${installabilityErrors.map(error => error.errorId)}`,
     controlled && !installabilityErrors.length);
+  const site = await browser.newPage();
+  await site.goto(`http://localhost:${server.address().port}/portal.html`);
+  const frame = await (await site.waitForSelector('iframe')).contentFrame();
+  await within(60, () => frame.evaluate(() => !document.querySelector('.newround').disabled));
+  await (await frame.$('canvas')).click();
+  await site.keyboard.down('ArrowDown');
+  const steered = await frame.evaluate(() => Module.arrowsdown);
+  await site.keyboard.up('ArrowDown');
+  check(`in another site's frame, the arrows reach the game after a click, and never scroll the site`,
+    steered === 8 && await site.evaluate(() => scrollY) === 0);
+  await site.close();
   const {second, name} = secondversion(folder);
   serving = second;
   const kept = () => page.evaluate(async () => {
