@@ -57,7 +57,7 @@ EM_JS(void, listentokeys, (), {
     // GLUT's touch listeners would cancel every touch and log each: the game takes no pointer, and the
     // page's pad plays by its own events.
     ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
-        window.addEventListener(type, function(event) { event.stopImmediatePropagation(); }, true);
+        window.addEventListener(type, function(event) { event.stopImmediatePropagation(); }, {capture: true, passive: true});
     });
 });
 

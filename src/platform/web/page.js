@@ -196,6 +196,14 @@ pad.addEventListener('pointermove', function(event) {
   pad.addEventListener(type, function(event) { letgo(event.pointerId); });
 });
 pad.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+// A touch on the pad or the field neither scrolls nor zooms the page. Cancelled here rather than
+// refused by touch-action, with which Chromium draws no frame for a tenth of a second after a touch.
+['touchstart', 'touchmove'].forEach(function(type) {
+  addEventListener(type, function(event) {
+    if (event.cancelable && event.target.closest('#pad, #field'))
+      event.preventDefault();
+  }, {capture: true, passive: false});
+});
 document.addEventListener('visibilitychange', letgoall);
 addEventListener('blur', letgoall);
 
