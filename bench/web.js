@@ -2,13 +2,15 @@
 // with no key held and with right and up held, seconds from the request to the first frame, the page's
 // main thread's busy share while playing, and a hidden page's share of a core (all the browser's
 // processes), by the kernel's count.
-// Usage: node web.js chromium|firefox URL
+// With "touch", in Chromium on a phone's viewport: the time from a finger on an arrow of the pad to the
+// first frame whose field shows the move, in milliseconds, the median of eight touches.
+// Usage: node web.js chromium|firefox URL [touch]
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 const fs = require('fs');
 const {execSync} = require('child_process');
-const {launch, sleep, within} = require('../tests/web/browsers');
-const [browsername, url] = process.argv.slice(2);
+const {launch, phone, sleep, within} = require('../tests/web/browsers');
+const [browsername, url, mode] = process.argv.slice(2);
 const hz = Number(execSync('getconf CLK_TCK'));
 const seconds = 4;
 
@@ -59,9 +61,62 @@ async function measure(browser, page) {
   return {used, fps: (frames - framesbefore) / elapsed};
 }
 const sum = values => values.reduce((a, b) => a + b, 0);
+const median = values => values.sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
+
+// Each frame's field, between the bar and the counter, read back as the game's drawing of it ends
+// (a microtask after its first clear), and told to window.frame as a checksum.
+function watchframes() {
+  const clear = WebGLRenderingContext.prototype.clear;
+  WebGLRenderingContext.prototype.clear = function(mask) {
+    queueMicrotask(() => {
+      const pixels = new Uint8Array(320 * 200 * 4);
+      this.readPixels(0, 20, 320, 200, this.RGBA, this.UNSIGNED_BYTE, pixels);
+      if (window.frame) window.frame(pixels.reduce((sum, value, i) => (sum * 31 + value * (i % 4 + 1)) | 0, 0));
+    });
+    return clear.call(this, mask);
+  };
+}
+
+// Once ten frames show the same field, a finger on the arrow: the time from its touch to the first
+// frame whose field differs, or none where the character was against an edge.
+async function touchtoframe(page, arrow) {
+  await page.evaluate(() => new Promise(settled => {
+    let last, same = 0;
+    window.frame = sum => {
+      same = sum === last ? same + 1 : 0;
+      last = sum;
+      if (same < 10) return;
+      window.moved = undefined;
+      window.frame = sum => { if (window.touched !== undefined && sum !== last && window.moved === undefined) window.moved = performance.now() - window.touched; };
+      settled();
+    };
+    window.touched = undefined;
+    document.getElementById('pad').addEventListener('pointerdown', event => { window.touched = event.timeStamp; }, {once: true});
+  }));
+  const box = await (await page.$(`::-p-aria(${arrow})`)).boundingBox();
+  const finger = await page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
+  await within(2, () => page.evaluate(() => window.moved !== undefined));
+  await finger.end();
+  return page.evaluate(() => window.moved);
+}
+
+async function bytouch(browser) {
+  const page = await browser.newPage();
+  await page.emulate(phone);
+  await page.evaluateOnNewDocument(watchframes);
+  await page.goto(url);
+  await within(60, () => page.evaluate(() => !document.querySelector('.newround').disabled));
+  const times = [];
+  for (const arrow of ['Right', 'Left', 'Up', 'Down', 'Right', 'Left', 'Up', 'Down']) {
+    const time = await touchtoframe(page, arrow);
+    if (time !== undefined) times.push(time);
+  }
+  console.log(median(times).toFixed(1));
+}
 
 (async () => {
   const browser = await launch(browsername);
+  if (mode === 'touch') return bytouch(browser).then(() => browser.close());
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(countframes);
   await page.goto(url);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # make bench-web: the browser build's figures in headless Chromium and Firefox ESR, on the zip's page
-# served on 127.0.0.1, beside the Linux build's on an X server of its own; then the sizes.
+# served on 127.0.0.1, beside the Linux build's on an X server of its own; then the sizes, and the time
+# from a finger on the pad to the frame that shows the move, on a phone in Chromium.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -24,7 +25,7 @@ shares() {
   quit
 }
 onlinux() { echo "$(framerate "$linux") $(framerate "$linux" Right Up) $(startup "$linux" 100) $(shares)"; }
-inbrowser() { timeout 300 node "$bench/web.js" "$1" "http://127.0.0.1:$port/index.html"; }
+inbrowser() { timeout 300 node "$bench/web.js" "$1" "http://127.0.0.1:$port/index.html" "${2:-}"; }
 # Each of the five columns' median over the runs' lines.
 medians() {
   local lines i
@@ -52,4 +53,7 @@ gzipped() { kb "$(gzip -9c "$@" | wc -c)"; }
 page=$web/hollowmint-$version-web
 echo "index.wasm $(size "$page/index.wasm"), index.js $(size "$page/index.js");" \
   "the game's code gzipped: $(gzipped "$page/index.wasm" "$page/index.js") (aim: at most 300 KB)"
-echo "the one file: $(size "$web/hollowmint-$version.html") (aim: at most 1 MB); the Linux game: $(size "$linux")"
+echo "the one file: $(size "$web/hollowmint-$version.html") (aim: at most 1 MB); the zip: $(size "$web/hollowmint-$version-web.zip");" \
+  "the Linux game: $(size "$linux")"
+echo "a finger on an arrow to the frame that shows the move, on a phone in Chromium:" \
+  "$(inbrowser chromium touch) ms (aim: at most two frames at 60 Hz, 33 ms)"

@@ -11,6 +11,7 @@ const browsers = {
 };
 exports.launch = (name, args = []) => puppeteer.launch({headless: true, protocolTimeout: 60000, ...browsers[name],
   args: [...(browsers[name].args || []), ...args]});
+exports.phone = puppeteer.KnownDevices['iPhone 13']; // its viewport, scale and touch, as puppeteer knows them
 exports.sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 exports.within = async (seconds, test) => { // polls by time, as every wait here is bounded
   for (const until = Date.now() + seconds * 1000; Date.now() < until; await exports.sleep(100))

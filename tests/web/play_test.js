@@ -15,8 +15,7 @@
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
-const {KnownDevices} = require('puppeteer-core');
-const {launch, sleep, within} = require('./browsers');
+const {launch, phone, sleep, within} = require('./browsers');
 const [browsername, url, second, shot] = process.argv.slice(2);
 let passed = 0, failed = 0;
 function check(what, ok) {
@@ -68,7 +67,7 @@ function watch(page) {
 // slid off the pad, New round; nothing scrolls or zooms, and nothing is logged.
 async function playbytouch(browser) {
   const page = await browser.newPage();
-  await page.emulate(KnownDevices['iPhone 13']);
+  await page.emulate(phone);
   const {errors, loaded, still, moving, newround, arrows} = watch(page);
   await page.goto(url);
   await loaded();
