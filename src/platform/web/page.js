@@ -128,9 +128,7 @@ window.addEventListener('error', function(event) {
   if (event.error && event.error.name === 'ExitStatus')
     event.preventDefault();
 });
-// The canvas takes the keyboard, and a click gives it back; so does New round, once it has laid out
-// the round, so that Space or Enter next press no button.
-canvas.addEventListener('click', function() { canvas.focus(); });
+
 // The page reaches the game one way only, by its keys: a key pressed and let go, as the browser
 // sends it, with the code that GLUT reads.
 function key(type, name, code) {
@@ -142,6 +140,9 @@ function startround() {
     key('keyup', 'Insert', 45);
   }
 }
+// The canvas takes the keyboard, and a click gives it back; so does New round, once it has laid out
+// the round, so that Space or Enter next press no button.
+canvas.addEventListener('click', function() { canvas.focus(); });
 newrounds.forEach(function(button) {
   button.addEventListener('click', function() {
     startround();
