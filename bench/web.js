@@ -1,9 +1,10 @@
 // web.js -- make bench-web's figures for the browser build in one browser, on one line: frames a second
-// with no key held and with right and up held, seconds from the request to the first frame, the page's
-// main thread's busy share while playing, and a hidden page's share of a core (all the browser's
-// processes), by the kernel's count.
+// with no key held and with right and up held, seconds from the request to the first frame in a browser
+// already running, the page's main thread's busy share while playing, and a hidden page's share of a
+// core (all the browser's processes), by the kernel's count.
 // With "touch", in Chromium on a phone's viewport: the time from a finger on an arrow of the pad to the
-// first frame whose field shows the move, in milliseconds, the median of eight touches.
+// first frame whose field shows the move, and the part of it from the page hearing the touch to that
+// frame, in milliseconds, the medians of eight touches.
 // Usage: node web.js chromium|firefox URL [touch]
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
@@ -64,21 +65,22 @@ const sum = values => values.reduce((a, b) => a + b, 0);
 const median = values => values.sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 
 // Each frame's field, between the bar and the counter, read back as the game's drawing of it ends
-// (a microtask after its first clear), and told to window.frame as a checksum.
+// (a microtask after its first clear), and told to window.frame as a checksum, with the time it ended.
 function watchframes() {
   const clear = WebGLRenderingContext.prototype.clear;
   WebGLRenderingContext.prototype.clear = function(mask) {
     queueMicrotask(() => {
+      const drawn = performance.now();
       const pixels = new Uint8Array(320 * 200 * 4);
       this.readPixels(0, 20, 320, 200, this.RGBA, this.UNSIGNED_BYTE, pixels);
-      if (window.frame) window.frame(pixels.reduce((sum, value, i) => (sum * 31 + value * (i % 4 + 1)) | 0, 0));
+      if (window.frame) window.frame(pixels.reduce((sum, value, i) => (sum * 31 + value * (i % 4 + 1)) | 0, 0), drawn);
     });
     return clear.call(this, mask);
   };
 }
 
-// Once ten frames show the same field, a finger on the arrow: the time from its touch to the first
-// frame whose field differs, or none where the character was against an edge.
+// Once ten frames show the same field, a finger on the arrow: the times from its touch, and from the
+// page hearing it, to the first frame whose field differs; none where the character was against an edge.
 async function touchtoframe(page, arrow) {
   await page.evaluate(() => new Promise(settled => {
     let last, same = 0;
@@ -87,11 +89,16 @@ async function touchtoframe(page, arrow) {
       last = sum;
       if (same < 10) return;
       window.moved = undefined;
-      window.frame = sum => { if (window.touched !== undefined && sum !== last && window.moved === undefined) window.moved = performance.now() - window.touched; };
+      window.frame = (sum, drawn) => {
+        if (window.touched !== undefined && sum !== last && window.moved === undefined)
+          window.moved = [drawn - window.touched, drawn - window.heard];
+      };
       settled();
     };
     window.touched = undefined;
-    document.getElementById('pad').addEventListener('pointerdown', event => { window.touched = event.timeStamp; }, {once: true});
+    document.getElementById('pad').addEventListener('pointerdown', event => {
+      [window.touched, window.heard] = [event.timeStamp, performance.now()];
+    }, {once: true});
   }));
   const box = await (await page.$(`::-p-aria(${arrow})`)).boundingBox();
   const finger = await page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
@@ -111,12 +118,14 @@ async function bytouch(browser) {
     const time = await touchtoframe(page, arrow);
     if (time !== undefined) times.push(time);
   }
-  console.log(median(times).toFixed(1));
+  console.log([0, 1].map(part => median(times.map(time => time[part])).toFixed(1)).join(' '));
 }
 
 (async () => {
   const browser = await launch(browsername);
   if (mode === 'touch') return bytouch(browser).then(() => browser.close());
+  // A player's browser runs before the page is asked for: the one just started finishes starting first.
+  await sleep(2000);
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(countframes);
   await page.goto(url);

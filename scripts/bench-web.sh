@@ -55,5 +55,6 @@ echo "index.wasm $(size "$page/index.wasm"), index.js $(size "$page/index.js");"
   "the game's code gzipped: $(gzipped "$page/index.wasm" "$page/index.js") (aim: at most 300 KB)"
 echo "the one file: $(size "$web/hollowmint-$version.html") (aim: at most 1 MB); the zip: $(size "$web/hollowmint-$version-web.zip");" \
   "the Linux game: $(size "$linux")"
-echo "a finger on an arrow to the frame that shows the move, on a phone in Chromium:" \
-  "$(inbrowser chromium touch) ms (aim: at most two frames at 60 Hz, 33 ms)"
+read -r touched heard <<<"$(inbrowser chromium touch)"
+echo "a finger on an arrow to the frame that shows the move, on a phone in Chromium: $touched ms;" \
+  "from the page hearing the touch: $heard ms (aim: at most two frames at 60 Hz, 33 ms)"
