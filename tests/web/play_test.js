@@ -129,7 +129,8 @@ async function playoffline(browser, folder) {
     height="600"></iframe></body>`;
   const server = http.createServer((request, response) => {
     if (request.url === '/portal.html') return response.end(portal(server.address().port));
-    const file = path.join(serving, new URL(request.url, 'http://host').pathname.replace(/\/$/, '/index.html'));
+    // A plain host, with no page for a folder's own address.
+    const file = path.join(serving, new URL(request.url, 'http://host').pathname);
     fs.readFile(file, (error, bytes) => {
       response.writeHead(error ? 404 : 200, {'Content-Type': types[path.extname(file)] || 'application/json'});
       response.end(bytes);

@@ -6,7 +6,7 @@
 // SPDX-License-Identifier: MIT
 'use strict';
 const cachename = 'hollowmint-@version@';
-const files = ['./', 'index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+const files = ['index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', event => {
   event.waitUntil(caches.open(cachename).then(cache => cache.addAll(files)));
@@ -24,8 +24,11 @@ self.addEventListener('activate', event => {
     .then(() => self.clients.claim()));
 });
 
+// The folder's own address is the page as well, kept once as index.html: a host that serves no page
+// for a folder would otherwise fail the whole install.
 self.addEventListener('fetch', event => {
+  const folder = event.request.url.split(/[?#]/)[0] === self.registration.scope;
   event.respondWith(caches.open(cachename)
-    .then(cache => cache.match(event.request, {ignoreSearch: true}))
+    .then(cache => cache.match(folder ? 'index.html' : event.request, {ignoreSearch: true}))
     .then(kept => kept || fetch(event.request)));
 });
