@@ -94,7 +94,11 @@ startgame() { # the program, the folder it runs in, then the program's arguments
   (cd "$folder" && exec $(runner "$program") "$program" "$@" >"$work/out" 2>"$work/err") &
   gamepid=$!
   if ! within 60 foundwindow; then
-    ended && echo "the game ended before its window showed; it said: $(tail -n 5 "$work/err")"
+    if ended; then
+      echo "the game ended before its window showed; it said: $(tail -n 5 "$work/err")"
+    else
+      echo "no window within 60 s: the game runs on, waiting in $(cat "/proc/$gamepid/wchan" 2>/dev/null)"
+    fi
     return 1
   fi
   # The window opens before the strip loads: start-up ends with the hundredth progress line.
