@@ -112,7 +112,7 @@ async function bytouch(browser) {
   await page.emulate(phone);
   await page.evaluateOnNewDocument(watchframes);
   await page.goto(url);
-  await within(60, () => page.evaluate(() => !document.querySelector('.newround').disabled));
+  await within(60, () => page.evaluate(() => !document.querySelector('[data-key]').disabled));
   const times = [];
   for (const arrow of ['Right', 'Left', 'Up', 'Down', 'Right', 'Left', 'Up', 'Down']) {
     const time = await touchtoframe(page, arrow);

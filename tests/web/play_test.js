@@ -1,10 +1,12 @@
 // play_test.js -- the browser build as a player meets it, in a real browser: the hundred lines, the
 // canvas, an arrow held and let go, an arrow held while the page loses the keyboard, Insert and New
 // round, a gamepad's d-pad, stick and A, the browser's own keys left to it, the field's size on a
-// phone and a large screen, Esc with the score, Play again from the keyboard, and nothing on the
-// console but the game's lines and the runtime's warnings; in Chromium, a phone played by touch on
-// the pad, and a browser without WebGL told so. Given a second and a file, the first screen of the
-// round laid out at that second is shot to the file.
+// phone and a large screen, Esc with the score, Play again from the keyboard, the gamepad's Back and
+// A there, and nothing on the console but the game's lines and the runtime's warnings; in Chromium, a
+// phone played by taps on the pad to the game's end and again, and a browser without WebGL told so.
+// A press that lays out a round is judged by a new field within a second, with more of the countdown
+// left. Given a second and a file, the first screen of the round laid out at that second is shot to
+// the file.
 // With PAGEFOLDER naming the zip's page, Chromium serves that folder itself: once its worker controls
 // the page, it is installable; inside another site's frame the arrows reach it after a click and
 // never scroll that site; a second version served in its place runs whole after two reloads; and
@@ -39,11 +41,29 @@ function watch(page) {
       clip: {x: box.x, y: box.y + box.height / 12, width: box.width, height: box.height * 5 / 6}});
   };
   const still = async () => { const at = await field(); await sleep(300); return at === await field(); };
+  // The seconds left, from how far the countdown bar's white run reaches along the field's foot.
+  const countdown = async () => {
+    const box = await (await page.$('canvas')).boundingBox();
+    const bar = await page.screenshot({encoding: 'base64', clip: {x: box.x, y: box.y + box.height * 228 / 240,
+      width: box.width, height: 1}});
+    const reach = await page.evaluate(async bar => {
+      const picture = await createImageBitmap(await (await fetch(`data:image/png;base64,${bar}`)).blob());
+      const context = new OffscreenCanvas(picture.width, 1).getContext('2d');
+      context.drawImage(picture, 0, 0);
+      const pixels = context.getImageData(0, 0, picture.width, 1).data;
+      let x = Math.ceil(picture.width * 4 / 320);
+      while (x < picture.width && pixels.slice(x * 4, x * 4 + 3).every(value => value > 252)) x++;
+      return x / picture.width * 320;
+    }, bar);
+    return (reach - 2) / 31.2;
+  };
+  // Nothing moves, and four seconds of the round are left: a change within three is a key's doing.
+  const settled = async () => await still() && await countdown() > 4;
   const completions = () => lines.filter(line => line === 'completed').length;
   // Each arrow in turn, as one may push the character against an edge: the first that moves it, held.
   const moving = async press => {
     for (const arrow of ['Right', 'Left', 'Up']) {
-      await within(60, still);
+      await within(60, settled);
       const at = await field(), release = await press(arrow);
       if (await within(3, async () => (await field()) !== at)) return {moved: true, release};
       await release();
@@ -53,14 +73,16 @@ function watch(page) {
   // A round completed meanwhile, by a fall onto its goal, says nothing of a new round: tried again.
   const newround = async press => {
     for (let attempt = 0; attempt < 3; attempt++) {
+      await within(60, settled);
       const before = await field(), completed = completions();
       await press();
-      if (await within(10, async () => (await field()) !== before) && completions() === completed) return true;
+      if (await within(1, async () => (await field()) !== before) && completions() === completed) return true;
     }
     return false;
   };
   const arrows = () => page.evaluate(() => Module.arrowsdown);
-  return {lines, errors, loaded, still, completions, moving, newround, arrows};
+  const ended = () => within(2, () => page.$eval('#over', over => getComputedStyle(over).display !== 'none'));
+  return {lines, errors, loaded, still, completions, moving, newround, arrows, ended};
 }
 
 // On a phone, by touch alone: a finger held on an arrow, a second finger on and off another, a finger
@@ -68,7 +90,7 @@ function watch(page) {
 async function playbytouch(browser) {
   const page = await browser.newPage();
   await page.emulate(phone);
-  const {errors, loaded, still, moving, newround, arrows} = watch(page);
+  const {lines, errors, loaded, still, moving, newround, arrows, ended} = watch(page);
   await page.goto(url);
   await loaded();
   const centre = async name => {
@@ -91,19 +113,29 @@ async function playbytouch(browser) {
   await sliding.move(10, 10);
   check('a finger slid off the pad lets go', holding && await within(3, async () => await arrows() === 0));
   await sliding.end();
-  const tap = async () => (await page.touchscreen.touchStart(...await centre('New round'))).end();
-  check('New round by touch lays out another field', await newround(tap));
+  const tap = async name => (await page.touchscreen.touchStart(...await centre(name))).end();
+  let laid = 0;
+  for (const time of [1, 2, 3]) laid += await newround(() => tap('New round'));
+  check(`New round, tapped, lays out another field: ${laid} times of 3`, laid === 3);
   const moved = await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]);
   check(`nothing scrolls or zooms, and nothing is logged: ${moved} ${errors}`, `${moved}` === '0,0,1' && !errors.length);
-  // Upright and sideways, the pad and the field are both on the screen, and neither covers the other.
+  // Upright and sideways, the pad, the field and Full screen are all on the screen, the pad clear of the field.
   for (const [width, height] of [[390, 844], [844, 390]]) {
     await page.setViewport({width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: width > height});
     await sleep(500);
-    const [field, pad] = [await (await page.$('canvas')).boundingBox(), await (await page.$('#pad')).boundingBox()];
+    const [field, pad, full] = await Promise.all(['canvas', '#pad', '#fullscreen'].map(async name => (await page.$(name)).boundingBox()));
     const inside = box => box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height;
     const apart = field.x + field.width <= pad.x || pad.y >= field.y + field.height;
-    check(`at ${width} x ${height}, the pad is clear of the field`, inside(field) && inside(pad) && apart);
+    check(`at ${width} x ${height}, the field, the pad and Full screen are on it, the pad clear of the field`,
+      inside(field) && inside(pad) && inside(full) && apart);
   }
+  // The game ended and begun again by taps alone.
+  await tap('End game');
+  const over = await ended(), again = over && await (await page.$('#again')).boundingBox();
+  lines.length = 0;
+  if (over) await tap('Play again');
+  check(`End game, tapped, ends the game, and Play again, ${again && again.height} px high, plays again`,
+    over && again.height >= 44 && await loaded());
 }
 
 // The second version: the same files, each marked as another version's where it can be, the WebAssembly
@@ -138,7 +170,7 @@ async function playoffline(browser, folder) {
   });
   await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
   const page = await browser.newPage();
-  const {lines, errors, loaded} = watch(page);
+  const {lines, errors, loaded, ended} = watch(page);
   await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
   await loaded();
   const controlled = await within(30, () => page.evaluate(() => navigator.serviceWorker.controller !== null));
@@ -148,13 +180,13 @@ async function playoffline(browser, folder) {
   const site = await browser.newPage();
   await site.goto(`http://localhost:${server.address().port}/portal.html`);
   const frame = await (await site.waitForSelector('iframe')).contentFrame();
-  await within(60, () => frame.evaluate(() => !document.querySelector('.newround').disabled));
+  await within(60, () => frame.evaluate(() => !document.querySelector('[data-key]').disabled));
   await (await frame.$('canvas')).click();
   await site.keyboard.down('ArrowDown');
-  const steered = await frame.evaluate(() => Module.arrowsdown);
+  const steered = await within(3, () => frame.evaluate(() => Module.arrowsdown === 8));
   await site.keyboard.up('ArrowDown');
   check(`in another site's frame, the arrows reach the game after a click, and never scroll the site`,
-    steered === 8 && await site.evaluate(() => scrollY) === 0);
+    steered && await site.evaluate(() => scrollY) === 0);
   await site.close();
   const {second, name} = secondversion(folder);
   serving = second;
@@ -178,7 +210,7 @@ async function playoffline(browser, folder) {
   const reloaded = await loaded();
   await (await page.$('canvas')).click();
   await page.keyboard.press('Escape');
-  await within(10, () => page.$eval('#over', over => getComputedStyle(over).display !== 'none'));
+  await ended();
   lines.length = 0;
   await page.click('#again');
   check(`with the server gone, a reload plays, and so does Play again: ${errors}`, reloaded && await loaded());
@@ -190,7 +222,7 @@ async function playoffline(browser, folder) {
   const page = await browser.newPage();
   // A page just wide enough to show the field at its own size, one page pixel to each of its own.
   await page.setViewport({width: 368, height: 900});
-  const {lines, errors, loaded, still, completions, moving, newround, arrows} = watch(page);
+  const {lines, errors, loaded, still, completions, moving, newround, arrows, ended} = watch(page);
   // Every key as the page first hears it, to read afterwards whose default was prevented; and a
   // gamepad in the standard layout, whose buttons and stick the test sets.
   await page.evaluateOnNewDocument(() => {
@@ -226,7 +258,7 @@ async function playoffline(browser, folder) {
   let held = await moving(bykey);
   check('a held arrow moves or turns the character', held.moved);
   await held.release();
-  check('releasing it stops the character', await within(10, still));
+  check('releasing it stops the character', await within(2, still) && await arrows() === 0);
   // Held while another tab takes the keyboard: the page hears no release, and stops all the same.
   held = await moving(bykey);
   const other = await browser.newPage();
@@ -274,13 +306,18 @@ async function playoffline(browser, folder) {
       (pixels < 2 || Math.abs(pixels - Math.round(pixels)) < 0.01));
   }
   await page.keyboard.press('Escape');
-  const over = await within(10, () => page.$eval('#over', over => getComputedStyle(over).display !== 'none'));
-  const score = await page.$eval('#score', score => Number(score.textContent));
+  const over = await ended(), score = await page.$eval('#score', score => Number(score.textContent));
   check(`Esc ends the game with the score, ${score}, and Play again has the keyboard`, over &&
     score === completions() && await page.evaluate(() => document.activeElement.id === 'again'));
   lines.length = 0;
   await page.keyboard.press('Enter');
   check('Enter plays again: the hundred lines', await loaded());
+  // The gamepad's Back ends the game as Esc does, and there its A plays again.
+  await setpad(() => { gamepad.buttons[8].pressed = true; });
+  const overbypad = await ended();
+  lines.length = 0;
+  await setpad(() => { gamepad.buttons[0].pressed = true; });
+  check('a gamepad\'s Back ends the game, and its A plays again', overbypad && await loaded());
   check(`nothing on the console but the game's lines and warnings: ${errors.join('; ')}`, errors.length === 0);
   if (browsername === 'chromium') await playbytouch(browser);
   if (process.env.PAGEFOLDER) await playoffline(browser, process.env.PAGEFOLDER);
@@ -290,8 +327,9 @@ async function playoffline(browser, folder) {
     const nowebgl = await blind.newPage(), thrown = [];
     nowebgl.on('pageerror', error => thrown.push(String(error)));
     await nowebgl.goto(url);
-    const said = await nowebgl.$eval('#status', status => status.textContent);
-    check(`without WebGL, the page says so, and nothing else: ${said} ${thrown}`, /no WebGL/.test(said) && !thrown.length);
+    const said = () => nowebgl.$eval('#status', status => status.textContent);
+    const told = await within(30, async () => /no WebGL/.test(await said()));
+    check(`without WebGL, the page says so, and nothing else: ${await said()} ${thrown}`, told && !thrown.length);
     await blind.close();
   }
   console.log(`play_test: ${passed} passed, ${failed} failed`);

@@ -1,16 +1,18 @@
 // page.js -- the page around the game: the field's size, and full screen; the pad that a finger
-// plays and a gamepad's poll, both pressing the arrows as the keys press them; its lines on the
-// console and the loading line under the field, what to do where the game can't start here, the New
-// round buttons, for keyboards without Insert and for the pad, and Game over with the score and this
-// browser's best, and Play again.
+// plays and a gamepad's poll, both pressing the game's keys as the keyboard presses them; its lines on
+// the console and the loading line under the field, what to do where the game can't start here, the
+// New round buttons, for keyboards without Insert and for the pad, the pad's End game, and Game over
+// with the score and this browser's best, and Play again.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 'use strict';
 var game = document.getElementById('game');
 var canvas = document.getElementById('canvas');
 var statusline = document.getElementById('status');
+var below = document.getElementById('below');
 var pad = document.getElementById('pad');
-var newrounds = document.querySelectorAll('.newround');
+var keybuttons = document.querySelectorAll('[data-key]');
+var over = document.getElementById('over');
 var again = document.getElementById('again');
 var rounds = 0; // rounds completed, as the game's own lines count them
 var bestkey = 'hollowmint-best';
@@ -26,7 +28,7 @@ function fit() {
   var beside = wide && !touch && document.fullscreenElement !== game;
   var aside = document.querySelector('aside');
   var width = innerWidth - margin - (beside ? aside.offsetWidth + margin : 0) - (touch && wide ? pad.offsetWidth : 0);
-  var height = innerHeight - margin - statusline.offsetHeight - (touch && !wide ? pad.offsetHeight : 0);
+  var height = innerHeight - margin - below.offsetHeight - (touch && !wide ? pad.offsetHeight : 0);
   var most = Math.max(Math.min(width / fieldwidth, height / fieldheight), 0.25);
   var whole = Math.floor(most * devicePixelRatio);
   var scale = whole >= 2 ? whole / devicePixelRatio : most;
@@ -86,16 +88,17 @@ function best(score) {
   }
 }
 
-function enablenewround(enabled) {
-  newrounds.forEach(function(button) { button.disabled = !enabled; });
+// The buttons that press the game's keys, while the game takes them.
+function enablekeys(enabled) {
+  keybuttons.forEach(function(button) { button.disabled = !enabled; });
 }
 
 function gameover() {
   letgoall();
-  enablenewround(false);
+  enablekeys(false);
   document.getElementById('score').textContent = rounds;
   document.getElementById('best').textContent = best(rounds);
-  document.getElementById('over').classList.add('shown');
+  over.classList.add('shown');
   again.focus();
 }
 
@@ -110,7 +113,7 @@ var Module = {
     if (/^Please wait/.test(line))
       statusline.textContent = / 100 of 100 /.test(line) ? '' : line;
     if (/ 100 of 100 /.test(line))
-      enablenewround(true);
+      enablekeys(true);
   },
   printErr: function(line) { (/^WARNING: /.test(line) ? console.warn : console.error)(line); },
   // A page opened from a disk whose browser refuses it the game's files.
@@ -134,19 +137,20 @@ window.addEventListener('error', function(event) {
 function key(type, name, code) {
   dispatchEvent(new KeyboardEvent(type, {key: name, keyCode: code, bubbles: true}));
 }
-function startround() {
-  if (!newrounds[0].disabled) {
-    key('keydown', 'Insert', 45);
-    key('keyup', 'Insert', 45);
+var keycodes = {Insert: 45, Escape: 27};
+function press(name) {
+  if (!keybuttons[0].disabled) {
+    key('keydown', name, keycodes[name]);
+    key('keyup', name, keycodes[name]);
   }
 }
-// The canvas takes the keyboard, and a click gives it back; so does New round, once it has laid out
-// the round, so that Space or Enter next press no button.
+// The canvas takes the keyboard, and a click gives it back; so does a button that presses a key, so
+// that Space or Enter next press no button, unless it ended the game, whose Play again takes it.
 canvas.addEventListener('click', function() { canvas.focus(); });
-newrounds.forEach(function(button) {
+keybuttons.forEach(function(button) {
   button.addEventListener('click', function() {
-    startround();
     canvas.focus();
+    press(button.dataset.key);
   });
 });
 again.addEventListener('click', function() { location.reload(); });
@@ -197,11 +201,12 @@ pad.addEventListener('pointermove', function(event) {
   pad.addEventListener(type, function(event) { letgo(event.pointerId); });
 });
 pad.addEventListener('contextmenu', function(event) { event.preventDefault(); });
-// A touch on the pad or the field neither scrolls nor zooms the page. Cancelled here rather than
-// refused by touch-action, with which Chromium draws no frame for a tenth of a second after a touch.
+// A touch on an arrow or the canvas neither scrolls nor zooms the page. Cancelled here rather than
+// refused by touch-action, with which Chromium draws no frame for a tenth of a second after a touch;
+// but a cancelled touch makes no click, so the buttons that a tap presses have touch-action instead.
 ['touchstart', 'touchmove'].forEach(function(type) {
   addEventListener(type, function(event) {
-    if (event.cancelable && event.target.closest('#pad, #field'))
+    if (event.cancelable && event.target.closest('[data-arrow], canvas'))
       event.preventDefault();
   }, {capture: true, passive: false});
 });
@@ -209,9 +214,17 @@ document.addEventListener('visibilitychange', letgoall);
 addEventListener('blur', letgoall);
 
 // The first gamepad in the standard layout, polled once a frame: the d-pad and the left stick past
-// half way hold the arrows, and A or Start, pressed, lays out a new round.
+// half way hold the arrows; A or Start, pressed, lays out a new round, or plays again once the game
+// has ended; and Back ends it.
 var gamepadarrows = {Up: [12, 1, -1], Down: [13, 1, 1], Left: [14, 0, -1], Right: [15, 0, 1]}; // button, axis, sign
-var pressedbefore = false;
+var gamepadbuttons = {start: [0, 9], end: [8]};
+var pressedbefore = {};
+function gamepadpressed(gamepad, name) {
+  var pressed = !!gamepad && gamepadbuttons[name].some(function(button) { return gamepad.buttons[button].pressed; });
+  var first = pressed && !pressedbefore[name];
+  pressedbefore[name] = pressed;
+  return first && !document.hidden;
+}
 function pollgamepad() {
   var gamepad = Array.prototype.find.call(navigator.getGamepads ? navigator.getGamepads() : [], function(found) {
     return found && found.connected && found.mapping === 'standard';
@@ -221,10 +234,10 @@ function pollgamepad() {
     var on = !!gamepad && !document.hidden && (gamepad.buttons[way[0]].pressed || gamepad.axes[way[1]] * way[2] > 0.5);
     hold('gamepad' + arrow, on ? arrow : undefined);
   }
-  var pressed = !!gamepad && (gamepad.buttons[0].pressed || gamepad.buttons[9].pressed);
-  if (pressed && !pressedbefore)
-    startround();
-  pressedbefore = pressed;
+  if (gamepadpressed(gamepad, 'start'))
+    over.classList.contains('shown') ? again.click() : press('Insert');
+  if (gamepadpressed(gamepad, 'end'))
+    press('Escape');
   requestAnimationFrame(pollgamepad);
 }
 requestAnimationFrame(pollgamepad);
