@@ -7,10 +7,11 @@
 // A press that lays out a round is judged by a new field within a second, with more of the countdown
 // left. Given a second and a file, the first screen of the round laid out at that second is shot to
 // the file.
-// With PAGEFOLDER naming the zip's page, Chromium serves that folder itself: once its worker controls
-// the page, it is installable; inside another site's frame the arrows reach it after a click and
-// never scroll that site; a second version served in its place runs whole after two reloads; and
-// with the server gone a reload plays, and Play again too.
+// With PAGEFOLDER naming the zip's page, Chromium serves that folder itself, as a host that lets
+// browsers keep its files for ten minutes: once its worker controls the page, it is installable;
+// inside another site's frame the arrows reach it after a click and never scroll that site; a second
+// version served in its place runs whole after two reloads; and with the server gone a reload plays,
+// and Play again too.
 // Usage: [PAGEFOLDER=FOLDER] node play_test.js chromium|firefox URL [SECOND FILE]
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
@@ -164,7 +165,8 @@ async function playoffline(browser, folder) {
     // A plain host, with no page for a folder's own address.
     const file = path.join(serving, new URL(request.url, 'http://host').pathname);
     fs.readFile(file, (error, bytes) => {
-      response.writeHead(error ? 404 : 200, {'Content-Type': types[path.extname(file)] || 'application/json'});
+      response.writeHead(error ? 404 : 200, {'Content-Type': types[path.extname(file)] || 'application/json',
+        'Cache-Control': 'max-age=600', 'Last-Modified': new Date(0).toUTCString()});
       response.end(bytes);
     });
   });

@@ -8,8 +8,9 @@
 const cachename = 'hollowmint-@version@';
 const files = ['index.html', 'index.js', 'index.wasm', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
+// From the host itself, never from the browser's own cache, which may still hold the version before.
 self.addEventListener('install', event => {
-  event.waitUntil(caches.open(cachename).then(cache => cache.addAll(files)));
+  event.waitUntil(caches.open(cachename).then(cache => cache.addAll(files.map(file => new Request(file, {cache: 'reload'})))));
 });
 
 // The page, once its own files are loaded, lets a new version take over at once.
