@@ -141,11 +141,23 @@ void display(); // scene.cpp: draws one frame and shows it
 void openwindow(int* argc, char** argv); // the game's window, current for GL
 void startup(int* argc, char** argv);    // the window, the first round and the callbacks: all before the loop
 
-// The windowing system's own part, one file per system in platform/ (x11.cpp, win32.cpp or web.cpp), as
-// the build picks.
+// What every pad connected holds now, all together: the arrows, as bits like arrowsdown()'s below, and
+// the buttons, a press shorter than a frame among them.
+const unsigned padstart = 1, padback = 2; // A or Start; Back
+struct padstate {
+    unsigned arrows, buttons;
+};
+// The pads' state, once a frame, through the key callbacks: the d-pad and the left stick hold the
+// arrows, A or Start presses Insert and Back presses Esc.
+void playpads(const padstate& pads);
+
+// The windowing system's own part, one file per system in platform/ (x11.cpp, win32.cpp or web.cpp,
+// with evdev.cpp reading Linux's pads beside x11.cpp), as the build picks.
 // Arrows are bits, 1 << (GLUT's key code - GLUT_KEY_LEFT): left, up, right, down.
 unsigned arrowsdown(); // the arrows that are down now, whichever window has the keyboard
 void findpictures();   // before anything is loaded: the folder the strips are read from becomes current
 void namewindow();     // tells the desktop whose window it is: the taskbar's icon and grouping
 void closedisplay();   // the window and the display, once every frame is shown
 extern const std::chrono::milliseconds hiddenrest; // update's rest between frames while the window is hidden
+bool haskeyboard();    // whether the game's window has the keyboard now
+padstate readpads();   // what the pads sent since the last read; with no pad it costs next to nothing

@@ -1,5 +1,5 @@
 // main.cpp -- the world, start-up and the window, the key callbacks and the frame update.
-// Keys: arrows steer the character, Insert lays out a new round, Esc quits.
+// Keys: arrows steer the character, Insert lays out a new round, Esc quits; a gamepad presses them too.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 #include <GL/freeglut.h>
@@ -67,8 +67,11 @@ void keyboard(unsigned char key, int, int)
     }
 }
 
-// The arrows that a key press in the window holds, as arrowsdown() gives them, for the poll below.
-static unsigned pressedarrows = 0;
+// Who holds which arrow, as arrowsdown() gives them: the keyboard, whose holds the poll below checks
+// against the windowing system's keys, and the pads, which press the same callbacks through padkey.
+// An arrow is let go when the last that holds it lets it go.
+static unsigned keyarrows = 0, padarrows = 0;
+static unsigned* holder = &keyarrows;
 
 static unsigned arrowbit(int key)
 {
@@ -78,7 +81,7 @@ static unsigned arrowbit(int key)
 void skeydown(int key, int, int)
 {
     _movement& m = character.movement;
-    pressedarrows |= arrowbit(key);
+    *holder |= arrowbit(key);
     switch (key) {
     case GLUT_KEY_LEFT:   m.left = 1; break;
     case GLUT_KEY_UP:     m.up = 1; break;
@@ -92,7 +95,9 @@ void skeydown(int key, int, int)
 void skeyup(int key, int, int)
 {
     _movement& m = character.movement;
-    pressedarrows &= ~arrowbit(key);
+    *holder &= ~arrowbit(key);
+    if ((keyarrows | padarrows) & arrowbit(key))
+        return;
     switch (key) {
     case GLUT_KEY_LEFT:  m.speed = 0.0; m.left = 0; break;
     case GLUT_KEY_UP:    m.speed = 0.0; m.up = 0; break;
@@ -101,24 +106,69 @@ void skeyup(int key, int, int)
     }
 }
 
+// Asking the windowing system may wait for the display server: once in a few milliseconds is enough.
+static bool timetoask(std::chrono::steady_clock::time_point& last)
+{
+    const std::chrono::milliseconds askevery(4);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last < askevery)
+        return false;
+    last = now;
+    return true;
+}
+
 // An arrow let go while another window has the keyboard sends the game no release: the windowing
 // system's own record of the keys that are down ends it as skeyup would. Asked only while a pressed
-// arrow is held, and not again within a few milliseconds, as asking may wait for the display server.
+// arrow is held.
 static void letgoreleasedarrows()
 {
-    const std::chrono::milliseconds pollevery(4);
     static std::chrono::steady_clock::time_point lastpoll;
-    if (pressedarrows == 0)
+    if (keyarrows == 0 || !timetoask(lastpoll))
         return;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastpoll < pollevery)
-        return;
-    lastpoll = now;
-    const unsigned released = pressedarrows & ~arrowsdown();
+    const unsigned released = keyarrows & ~arrowsdown();
     for (int key = GLUT_KEY_LEFT; key <= GLUT_KEY_DOWN; key++) {
         if (released & arrowbit(key))
             skeyup(key, 0, 0);
     }
+}
+
+// A key callback, pressed by the pads: what it holds is theirs.
+static void padkey(void (*callback)(int, int, int), int key)
+{
+    holder = &padarrows;
+    callback(key, 0, 0);
+    holder = &keyarrows;
+}
+
+// Whether the game has the keyboard, asked only while the pads hold or press something.
+static bool focused(const padstate& pads, unsigned pressed)
+{
+    static std::chrono::steady_clock::time_point lastasked;
+    static bool answer = true;
+    if ((pads.arrows != 0 || pressed != 0) && (pressed != 0 || timetoask(lastasked)))
+        answer = haskeyboard();
+    return answer;
+}
+
+// As the keys do, a pad holds nothing and presses nothing while another window has the keyboard: a
+// button pressed meanwhile is not acted on later. Each press acts once, whichever pads press it.
+void playpads(const padstate& pads)
+{
+    static unsigned buttonsbefore = 0;
+    const unsigned pressed = pads.buttons & ~buttonsbefore;
+    buttonsbefore = pads.buttons;
+    const bool playing = focused(pads, pressed);
+    const unsigned held = playing ? pads.arrows : 0;
+    for (int key = GLUT_KEY_LEFT; key <= GLUT_KEY_DOWN; key++) {
+        if (held & ~padarrows & arrowbit(key))
+            padkey(skeydown, key);
+        else if (padarrows & ~held & arrowbit(key))
+            padkey(skeyup, key);
+    }
+    if (playing && (pressed & padstart))
+        padkey(skeydown, GLUT_KEY_INSERT);
+    if (playing && (pressed & padback))
+        keyboard(escapekey, 0, 0);
 }
 
 // An obstacle the character touches puts it back where it stood.
@@ -150,6 +200,7 @@ static void completeround()
 void update()
 {
     letgoreleasedarrows();
+    playpads(readpads());
     const float dt = static_cast<float>(updatetime());
     character.movement.move(dt);
     bumpobstacles();

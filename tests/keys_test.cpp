@@ -1,4 +1,5 @@
-// Keys: arrows hold flags, releasing any arrow stops, Esc quits, everything else is ignored.
+// Keys: arrows hold flags, releasing any arrow stops, Esc quits, everything else is ignored; a pad's
+// holds beside the keyboard's.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 #include <GL/glut.h>
@@ -48,6 +49,28 @@ TEST(keys, otherkeyschangenothing)
         keyboard(key, 0, 0);
     EXPECT_EQ(character.movement.speed, 50.0);
     EXPECT_EQ(character.movement.up + character.movement.left, 0);
+}
+
+// A pad presses the same callbacks, and an arrow that it and the keyboard both hold is let go when the
+// last of them lets it go, whichever that is.
+TEST(keys, apadandthekeyboardletgoofanarrowtogether)
+{
+    const padstate right = {1u << (GLUT_KEY_RIGHT - GLUT_KEY_LEFT), 0}, none = {0, 0};
+    character.movement = _movement{};
+    skeydown(GLUT_KEY_RIGHT, 0, 0);
+    playpads(right);
+    character.movement.speed = 120.0;
+    playpads(none);
+    EXPECT_EQ(character.movement.right, 1);
+    EXPECT_EQ(character.movement.speed, 120.0);
+    skeyup(GLUT_KEY_RIGHT, 0, 0);
+    EXPECT_EQ(character.movement.right, 0);
+    playpads(right);
+    skeydown(GLUT_KEY_RIGHT, 0, 0);
+    skeyup(GLUT_KEY_RIGHT, 0, 0);
+    EXPECT_EQ(character.movement.right, 1);
+    playpads(none);
+    EXPECT_EQ(character.movement.right, 0);
 }
 
 // WebAssembly forks no process for a death test: in the browser, the page's own test presses Esc.

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# The real game as a player meets it: start-up, the window, keys, the countdown, a larger window.
-# Each check waits for the state it needs, and the countdown is timed by what the screen shows.
+# The real game as a player meets it: start-up, the window, keys, a gamepad, the countdown, a larger
+# window. Each check waits for the state it needs, and the countdown is timed by what the screen shows.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 . "$(dirname "$0")/../scripts/shared/realgame.sh"
-game=$1 slowdisplay=$3
+game=$1 slowdisplay=$3 fakepad=$4
 startx
 
-check "the window opens" startgame "$game" "$PWD" || summary # the probes below need the window
+# Its /dev/input is a folder of the test's, where tests/fakepad.cpp makes each FIFO a pad. AddressSanitizer's
+# runtime wants to be the first library in the process; a preloaded one comes first.
+input=$work/input
+mkdir "$input"
+check "the window opens" startgame "$(command -v env)" "$PWD" LD_PRELOAD="$fakepad" HOLLOWMINT_FAKEINPUT="$input" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$game" || summary # the probes below need the window
 geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print x, y, w, h}')
 check "320 x 240 at (320, 240): $geometry" test "$geometry" = "320 240 320 240"
 check "the hundred progress lines come first, in order" progressfirst
@@ -104,7 +109,73 @@ check "Insert lays out another field" fieldisnot "$before"
 check "Insert leaves the counter as it was: $done, then $after completed" test "$shown" = "$points" -a "$after" -eq "$done"
 
 check "a held arrow moves or turns the character" arrowmoves
+xdotool keyup "$held"
 check "releasing it stops the character" within 10 still # a jump lands first
+
+# A pad is a FIFO in $input, held open as a device node is, written input_event by input_event as the
+# kernel writes them (their time, two longs, left zero), each batch ended by a report. Its name lays
+# it out: event0 an Xbox pad, its d-pad a hat; event1deck a Steam Deck, its d-pad buttons and its hat
+# a trackpad; event2touchpad the pad's own touchpad.
+declare -A pads
+plug() { local fd; mkfifo "$input/$1" && exec {fd}<>"$input/$1" && pads[$1]=$fd; }
+pull() { local fd=${pads[$1]}; rm "$input/$1" && exec {fd}>&-; }
+send() { # the pad, then each event's type, code and value
+  local pad=$1
+  shift
+  perl -e "print pack('(x$(($(getconf LONG_BIT) / 4)) S S l)*', @ARGV, 0, 0, 0)" "$@" >&"${pads[$pad]}"
+}
+tap() { send "$1" 1 "$2" 1 && sleep 0.1 && send "$1" 1 "$2" 0; } # a button: A 304, Select 314, Start 315
+declare -A way=([Right]='0 1' [Left]='0 -1' [Up]='1 -1') dpad=([Right]=547 [Left]=546 [Up]=544)
+tilt() { local w=(${way[$4]}); send "$1" 3 $(($2 + w[0])) $(($3 * w[1])); } # the pad, 0 the stick or 16 the hat, how far, the arrow
+centre() { send "$1" 3 "$2" 0 3 $(($2 + 1)) 0; }
+button() { send "$1" 1 "${dpad[$3]}" "$2"; } # the pad, 1 down or 0 up, the arrow
+# A press that lays out nothing within a second, and holds that move nothing in a second, whichever way.
+laysnothing() { ! laysout 1 "$@"; }
+stays() {
+  local at arrow
+  for arrow in Right Left Up; do
+    within 60 settled
+    at=$(field)
+    "$@" "$arrow"
+    ! within 1 fieldisnot "$at" || return 1
+  done
+}
+plugthenpress() { plug event0 && tap event0 304; }
+check "a pad plugged in after start: its A lays out another field within a second, without a point" laysout 1 plugthenpress
+check "its Start does too" laysout 1 tap event0 315
+check "its d-pad, a hat, moves or turns the character" arrowmoves "tilt event0 16 1" "centre event0 16"
+centre event0 16
+check "letting go of it stops the character" within 10 still
+check "its stick, past a quarter of its travel, moves or turns it" arrowmoves "tilt event0 0 30000" "centre event0 0"
+centre event0 0
+check "within a quarter, the stick moves nothing" stays tilt event0 0 6000
+centre event0 0
+check "pulled out while its d-pad holds an arrow, it lets go" arrowmoves "tilt event0 16 1" "centre event0 16"
+pull event0
+check "and the character stops" within 10 still
+plug event1deck
+check "a Steam Deck's d-pad buttons move or turn the character" arrowmoves "button event1deck 1" "button event1deck 0"
+button event1deck 0 "$held"
+check "its trackpad, on the hat's axes, moves nothing" stays tilt event1deck 16 32767
+centre event1deck 16
+plug event2touchpad
+check "a pad's touchpad is no pad: its A lays out nothing" laysnothing tap event2touchpad 304
+# Another window takes the keyboard: what the pad held is let go, and what it presses is not acted on.
+check "a pad holds an arrow" arrowmoves "button event1deck 1" "button event1deck 0"
+xmessage -name elsewhere -geometry +0+0 elsewhere 2>/dev/null &
+other=$!
+elsewhere() {
+  local found
+  found=$(xdotool search --name '^elsewhere$' 2>/dev/null | head -n 1) && [ -n "$found" ] &&
+    xdotool windowfocus --sync "$found" && [ "$(xdotool getwindowfocus)" = "$found" ]
+}
+letsgoelsewhere() { within 30 elsewhere && within 10 still; }
+check "another window takes the keyboard: the pad lets go" letsgoelsewhere
+check "and its A, pressed meanwhile, lays out nothing" laysnothing tap event1deck 304
+kill "$other"
+button event1deck 0 "$held"
+xdotool windowfocus --sync "$window"
+check "back in the game, the pad plays again" laysout 1 tap event1deck 304
 
 # No key: the round runs out ten seconds after it began, as the bar tells at its two refills,
 # give or take a frame. The count is read as soon as the refill shows; a round that the character
@@ -153,8 +224,8 @@ check "a larger window: the counter stays 220 units up, unscaled" test $unscaled
 backgroundtopright() { [ "$(grab 1 1 470 10)" = "$(grab 1 1 479 0)" ]; }
 check "a larger window shows background at its top right" within 10 backgroundtopright
 
-quit
-check "Esc ends the game with status 0: $status" test "$status" -eq 0
+endby tap event1deck 314
+check "a pad's Back ends the game with status 0: $status" test "$status" -eq 0
 check "nothing printed but the game's lines" saysnomore
 
 # Under a window manager, which reads a window's class as it takes the window: openbox says what it read.

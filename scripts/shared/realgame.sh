@@ -108,10 +108,11 @@ startgame() { # the program, the folder it runs in, then the program's arguments
 
 # Esc, or the key given, then the program's exit status in $status; the window is gone before the key's
 # release. A game still running a minute later is killed.
-quit() {
-  xdotool key "${1:-Escape}" 2>/dev/null
+quit() { endby xdotool key "${1:-Escape}"; }
+endby() { # the command that ends the game
+  "$@" 2>/dev/null
   if ! within 60 ended; then
-    echo "the game was still running 60 s after ${1:-Escape}: killed"
+    echo "the game was still running 60 s after $*: killed"
     kill -KILL "$gamepid"
   fi
   wait "$gamepid"
@@ -167,16 +168,17 @@ counter() { segments | md5sum; }
 lit() { [ "$(segments | tr -cd 1 | wc -c)" -gt 0 ]; } # any of the counter's segments
 height() { xwininfo -id "$window" | awk '/Height/{print $NF}'; }
 
-# A held arrow changes the field. Each is tried in turn, as one may push the character against an edge.
+# A held arrow changes the field. Each is tried in turn, as one may push the character against an edge;
+# the one that moves it is left held, named in $held. The keyboard's arrows, or as the two commands
+# given hold and let go of an arrow by its name.
 arrowmoves() {
-  local arrow at moved=1
-  for arrow in Right Left Up; do
+  local hold=${1:-xdotool keydown} letgo=${2:-xdotool keyup} at
+  for held in Right Left Up; do
     within 60 settled
     at=$(field)
-    xdotool keydown "$arrow"
-    within 3 fieldisnot "$at" && moved=0
-    xdotool keyup "$arrow"
-    [ $moved = 0 ] && return 0
+    $hold "$held"
+    within 3 fieldisnot "$at" && return 0
+    $letgo "$held"
   done
   return 1
 }
@@ -192,6 +194,16 @@ still() { local at; at=$(field); sleep 0.3; [ "$(field)" = "$at" ]; }
 # Nothing moves and five seconds of the round are left: a change now is a key's doing.
 settled() { barabove 150 && still; }
 fieldisnot() { [ "$(field)" != "$1" ]; }
+# A press that lays out another field within the seconds given, sooner than the countdown could, and no
+# round completed meanwhile.
+laysout() { # seconds, then the press
+  local seconds=$1 before done
+  shift
+  within 60 settled
+  before=$(field) done=$(completions)
+  "$@"
+  within "$seconds" fieldisnot "$before" && [ "$(completions)" -eq "$done" ]
+}
 
 # The benches' figures. The middle of several runs:
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

@@ -1,7 +1,7 @@
 // platform/web.cpp -- what the game asks of the browser: the arrows that are down, the page's icon and
-// the end of the game; and what the browser's GL and GLUT lack, made up for under the names that
-// web/webgl.h gives the game's calls: display lists, uploads WebGL 1 refuses, the local viewer and
-// the keyboard's repeat.
+// the end of the game, but no pads, which the page reads; and what the browser's GL and GLUT lack,
+// made up for under the names that web/webgl.h gives the game's calls: display lists, uploads WebGL 1
+// refuses, the local viewer and the keyboard's repeat.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 #include <GL/glut.h>
@@ -94,6 +94,17 @@ EM_JS(void, addicon, (const unsigned char* png, unsigned long bytes), {
     link.href = URL.createObjectURL(new Blob([HEAPU8.slice(png, png + bytes)], {type: 'image/png'}));
     document.head.appendChild(link);
 });
+
+// The page reads the gamepads itself (page.js), and presses the keys as the keyboard does.
+padstate readpads()
+{
+    return {0, 0};
+}
+
+bool haskeyboard()
+{
+    return true;
+}
 
 // The strips are compiled into the page, in the runtime's own working folder.
 void findpictures()

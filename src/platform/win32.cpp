@@ -1,5 +1,5 @@
-// platform/win32.cpp -- what the game asks of Windows itself: the keyboard's state, the window's name
-// to the desktop, and closing the window.
+// platform/win32.cpp -- what the game asks of Windows itself: the keyboard's state and focus, the window's
+// name to the desktop, and closing the window.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 #include <windows.h>
@@ -26,6 +26,18 @@ unsigned arrowsdown()
         bit <<= 1;
     }
     return held;
+}
+
+bool haskeyboard()
+{
+    const HWND window = WindowFromDC(wglGetCurrentDC());
+    return window == nullptr || GetForegroundWindow() == window;
+}
+
+// The pads are read in a later change.
+padstate readpads()
+{
+    return {0, 0};
 }
 
 // A Windows program finds its own files beside its exe, however it was started: with no tile strip in

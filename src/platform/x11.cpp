@@ -1,5 +1,5 @@
-// platform/x11.cpp -- what the game asks of X itself: the keyboard's state, the window's name to the
-// desktop, and closing the display.
+// platform/x11.cpp -- what the game asks of X itself: the keyboard's state and focus, the window's name
+// to the desktop, and closing the display. Linux's pads are read beside it, in evdev.cpp.
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 #include <GL/freeglut.h>
@@ -42,6 +42,24 @@ unsigned arrowsdown()
         bit <<= 1;
     }
     return down;
+}
+
+// The keyboard goes to the focus window; with the focus at PointerRoot, as on a display with no window
+// manager, to the window under the pointer.
+bool haskeyboard()
+{
+    Display* display = glXGetCurrentDisplay();
+    const Window window = glXGetCurrentDrawable();
+    if (display == nullptr || window == None)
+        return true;
+    Window focus, root, child;
+    int revert, rootx, rooty, x, y;
+    unsigned buttons;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus != PointerRoot)
+        return focus == window;
+    return XQueryPointer(display, window, &root, &child, &rootx, &rooty, &x, &y, &buttons) && x >= 0 && y >= 0 &&
+           x < glutGet(GLUT_WINDOW_WIDTH) && y < glutGet(GLUT_WINDOW_HEIGHT);
 }
 
 // One size of the icon as _NET_WM_ICON lists it: width, height, then each pixel as ARGB, rows from the
