@@ -229,11 +229,20 @@ check "a pad's Back ends the game with status 0: $status" test "$status" -eq 0
 check "nothing printed but the game's lines" saysnomore
 
 # Under a window manager, which reads a window's class as it takes the window: openbox says what it read.
-# A slow one takes seconds to take the window and give it the keyboard, so Esc waits for both.
-openbox >/dev/null 2>&1 &
+# A slow one takes seconds to take the window and give it the keyboard, so Esc waits for both. Openbox
+# says what went wrong, if anything did; the games start once it has taken a window of its own, its
+# start-up done, as an emulated machine's openbox takes many seconds for it.
+openbox >"$work/openbox" 2>&1 &
 wm=$!
-managing() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-within 30 managing
+xmessage -name probe probe 2>/dev/null &
+probe=$!
+manages() {
+  local found
+  found=$(xdotool search --name '^probe$' 2>/dev/null | head -n 1) && [ -n "$found" ] &&
+    xprop -id "$found" WM_STATE 2>/dev/null | grep -q 'window state: Normal'
+}
+check "openbox takes a window: $(tail -n 3 "$work/openbox" | tr '\n' ' ')" within 120 manages || summary
+kill "$probe"
 taken() {
   xprop -id "$window" WM_STATE | grep -q 'window state: Normal' &&
     [ "$(xprop -id "$window" _OB_APP_CLASS)" = '_OB_APP_CLASS(UTF8_STRING) = "Hollowmint"' ]
@@ -253,15 +262,17 @@ hundredlines() {
   done
 }
 slowstart() {
-  local from=$EPOCHREALTIME poller
+  local from=$EPOCHREALTIME poller shown=0
   rm -f "$work/out"
   { hundredlines; awk -v from="$from" -v to="$EPOCHREALTIME" 'BEGIN { print to - from }' >"$work/took"; } &
   poller=$!
   startgame "$(command -v env)" "$PWD" "$@" LD_PRELOAD="$slowdisplay" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$game"
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$game" || shown=1
   wait "$poller"
+  return $shown
 }
-slowstart
+# One start that shows no window fails its check alone, and says what openbox said.
+slowstart || { check "under openbox, the window shows: $(tail -n 3 "$work/openbox" | tr '\n' ' ')" false; summary; }
 answered=$(cat "$work/took")
 check "a window manager took it with its class: $(xprop -id "$window" _OB_APP_CLASS)" within 60 taken
 check "Esc, once it has the keyboard, ends the game with status 0" escwhentaken
