@@ -3,7 +3,9 @@
 // SPDX-FileCopyrightText: 2026 The Hollowmint authors
 // SPDX-License-Identifier: MIT
 #include <GL/freeglut.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -289,6 +291,39 @@ static int report(const char* self, int argc, char** argv)
     return 0;
 }
 
+// With a pad and without, in turns, in a game whose /dev/input is the folder that HOLLOWMINT_FAKEINPUT
+// names (tests/fakepad.cpp, preloaded): start-up, and the frames while it is connected and at rest.
+static int reportpads(const char* self, int argc, char** argv)
+{
+    const std::string node = std::string(std::getenv("HOLLOWMINT_FAKEINPUT")) + "/event0";
+    std::FILE* out = fdopen(dup(STDOUT_FILENO), "w");
+    openwindow(&argc, argv);
+    if (std::freopen("/dev/null", "w", stdout) == nullptr)
+        return 1;
+    init();
+    glutDisplayFunc(display);
+    std::vector<double> frames[2], startups[2];
+    for (int i = 0; i < runs; i++) {
+        for (const int pads : {0, 1}) {
+            const int pad = pads != 0 && mkfifo(node.c_str(), 0600) == 0 ? open(node.c_str(), O_RDWR) : -1;
+            update(); // the game finds the pad, or finds it gone
+            frames[pads].push_back(framerate(false));
+            startups[pads].push_back(runchild(self, "startup").seconds * 1000);
+            if (pad >= 0 && close(pad) == 0)
+                unlink(node.c_str());
+        }
+    }
+    char ratio[64];
+    const figure none = summarise(frames[0]), one = summarise(frames[1]);
+    std::snprintf(ratio, sizeof ratio, "%.3f of none's; at least 0.98", one.median / none.median);
+    print(out, "frames/s, no pad", none, "", "");
+    print(out, "frames/s, a pad at rest", one, "", ratio);
+    print(out, "start-up to first frame, no pad", summarise(startups[0]), "ms", "");
+    print(out, "the same, a pad plugged in", summarise(startups[1]), "ms", "");
+    std::fclose(out);
+    return 0;
+}
+
 // Start-up, and the memory held after some Inserts, with the strips in a folder other than the game's.
 static int reportworst(const char* self, const char* folder, const char* what)
 {
@@ -321,6 +356,8 @@ int main(int argc, char** argv)
         return reportworst(argv[0], argv[2], argv[3]);
     if (mode == "floor")
         return floorchild(argc, argv);
+    if (mode == "pads")
+        return reportpads(argv[0], argc, argv);
     if (mode == "frames")
         return frameschild(argc, argv, argc > 2 ? std::atoi(argv[2]) : 300);
     return report(argv[0], argc, argv);

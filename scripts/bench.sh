@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# make bench: the benchmark on an X server of its own, the share of a core that the game takes shown
-# and unmapped, then the share of a frame that our own code takes, from callgrind's count of
-# instructions (self cost in the game's code; GL's JIT counts as GL).
+# make bench: the benchmark on an X server of its own, with a pad and without, the share of a core
+# that the game takes shown and unmapped, then the share of a frame that our own code takes, from
+# callgrind's count of instructions (self cost in the game's code; GL's JIT counts as GL).
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -12,6 +12,10 @@ cd "$(dirname "$0")/../assets"
 echo "$(nproc) cores, $(free -g | awk '/Mem:/{print $2}') GiB, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
 echo "$(glxinfo -B 2>/dev/null | awk -F': ' '/OpenGL renderer/{print $2}')"
 "$bench"
+
+# A pad plugged in, at rest, against none, in turns: the game's /dev/input is a folder of its own.
+mkdir "$work/input"
+LD_PRELOAD=$(dirname "$bench")/libfakepad.so HOLLOWMINT_FAKEINPUT=$work/input "$bench" pads
 
 # The game itself, shown and then unmapped, as a minimized window is: the share of a core each takes.
 startgame "$(dirname "$bench")/hollowmint" "$PWD"
