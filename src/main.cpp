@@ -145,7 +145,7 @@ static bool focused(const padstate& pads, unsigned pressed)
 {
     static std::chrono::steady_clock::time_point lastasked;
     static bool answer = true;
-    if ((pads.arrows != 0 || pressed != 0) && (pressed != 0 || timetoask(lastasked)))
+    if (pressed != 0 || (pads.arrows != 0 && timetoask(lastasked)))
         answer = haskeyboard();
     return answer;
 }
