@@ -38,30 +38,17 @@ static std::string faked(const char* path)
     return std::strncmp(path, input, std::strlen(input)) == 0 ? folder() + (path + std::strlen(input)) : path;
 }
 
-// open and open64 take a mode only where they may make a file.
-static int openfaked(const char* name, const char* path, int flags, va_list more)
-{
-    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(more, mode_t) : 0;
-    return next<int(const char*, int, ...)>(name)(faked(path).c_str(), flags, mode);
-}
-
+// open takes a mode only where it may make a file. open64, where a 32-bit build calls it, is the same.
 extern "C" int open(const char* path, int flags, ...)
 {
     va_list more;
     va_start(more, flags);
-    const int opened = openfaked("open", path, flags, more);
+    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(more, mode_t) : 0;
     va_end(more);
-    return opened;
+    return next<int(const char*, int, ...)>("open64")(faked(path).c_str(), flags, mode);
 }
 
-extern "C" int open64(const char* path, int flags, ...)
-{
-    va_list more;
-    va_start(more, flags);
-    const int opened = openfaked("open64", path, flags, more);
-    va_end(more);
-    return opened;
-}
+extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 extern "C" DIR* opendir(const char* path)
 {
