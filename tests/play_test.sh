@@ -158,6 +158,10 @@ check "a Steam Deck's d-pad buttons move or turn the character" arrowmoves "butt
 button event1deck 0 "$held"
 check "its trackpad, on the hat's axes, moves nothing" stays tilt event1deck 16 32767
 centre event1deck 16
+# A flood of events between two frames, far past the stick's range, then the stick let go.
+send event1deck $(for _ in $(seq 1000); do echo 3 0 99999 3 1 -99999; done)
+centre event1deck 0
+check "after a flood of events past the stick's range, let go, the character stops" within 10 still
 plug event2touchpad
 check "a pad's touchpad is no pad: its A lays out nothing" laysnothing tap event2touchpad 304
 # Another window takes the keyboard: what the pad held is let go, and what it presses is not acted on.
