@@ -200,8 +200,8 @@ static void completeround()
 void update()
 {
     letgoreleasedarrows();
-    playpads(readpads());
     const float dt = static_cast<float>(updatetime());
+    playpads(readpads()); // after the clock's reading: what reading them takes counts in the next step
     character.movement.move(dt);
     bumpobstacles();
     if (collectgoals() == 0)
