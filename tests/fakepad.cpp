@@ -80,6 +80,8 @@ static int answer(const char* name, unsigned long request, void* reply)
         setbits(reply, size, {BTN_SOUTH, BTN_START, BTN_SELECT, BTN_DPAD_UP, BTN_DPAD_DOWN, BTN_DPAD_LEFT, BTN_DPAD_RIGHT});
     } else if (request == EVIOCGBIT(EV_KEY, size)) {
         setbits(reply, size, {BTN_SOUTH, BTN_START, BTN_SELECT});
+    } else if (request == EVIOCGKEY(size)) {
+        setbits(reply, size, {}); // no button down
     } else if (request == EVIOCGBIT(EV_ABS, size)) {
         setbits(reply, size, {ABS_X, ABS_Y, ABS_HAT0X, ABS_HAT0Y});
     } else if (_IOC_TYPE(request) == 'E' && _IOC_NR(request) >= _IOC_NR(EVIOCGABS(0)) &&
