@@ -145,15 +145,15 @@ fresh-test:
 # The benchmark on an X server of its own, then the real game's shares of a core and the costliest strips.
 bench: build
 	@scripts/install-deps.sh bench
-	@cmake --build $(BUILD) --target hollowmint-bench -j $(JOBS)
+	@cmake --build $(BUILD) --target hollowmint-bench fakepad -j $(JOBS)
 	@scripts/bench.sh $(BUILD)/hollowmint-bench
 
 # The Windows build's frame rate and start-up under Wine, beside the Linux build's, and each one's
 # start-up against its floor.
 bench-windows: build windows
 	@scripts/install-deps.sh bench test-windows
-	@cmake --build $(BUILD) --target hollowmint-floor -j $(JOBS)
-	@cmake --build $(WINDOWS)/game --target hollowmint-floor -j $(JOBS)
+	@cmake --build $(BUILD) --target hollowmint-floor fakepad -j $(JOBS)
+	@cmake --build $(WINDOWS)/game --target hollowmint-floor fakepad -j $(JOBS)
 	@scripts/bench-windows.sh $(BUILD)/hollowmint $(WINDOWS)/game/hollowmint.exe $(WINDOWS)/wine
 
 # The browser build's frame rate, first frame and shares of a core in Chromium and Firefox ESR, beside

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The Windows zip as a player meets it, under Wine: unpacked, its game carries its icon and version,
 # starts in its own folder, opens its window and prints its hundred lines; an arrow moves the character,
-# Insert lays out a new round, and Esc and the window's close each end it with status 0.
+# Insert lays out a new round, and Esc and the window's close each end it with status 0. A pad, faked by
+# the tests' own xinput1_4.dll (the third argument, else the one make test-windows built beside the
+# zip), connected after start: its d-pad moves the character, A lays out a new round, Back ends it.
 # SPDX-FileCopyrightText: 2026 The Hollowmint authors
 # SPDX-License-Identifier: MIT
 . "$(dirname "$0")/../../scripts/shared/realgame.sh"
 . "$(dirname "$0")/../../scripts/shared/wine.sh"
 zip=$1 version=${2:-$(basename "$1" -windows-x86_64.zip | cut -d - -f 2-)} # the name's, if not given
+fakexinput=${3:-$(dirname "$1")/game/fakepad/xinput1_4.dll}
 startx
 
 unzip -q "$zip" -d "$work/unpacked"
@@ -29,6 +32,7 @@ size=$(xwininfo -id "$window" | awk '/Width/{w=$NF} /Height/{h=$NF} END{print w,
 check "320 x 240: $size" test "$size" = "320 240"
 check "the hundred progress lines come first, in order" progressfirst
 check "a held arrow moves or turns the character" arrowmoves
+xdotool keyup "$held"
 check "releasing it stops the character" within 10 still
 
 # Insert in mid-round refills the bar at once, which a time-out could not do within five seconds. A
@@ -47,6 +51,24 @@ check "Insert leaves the counter as it was: $done, then $(completions) completed
 quit
 check "Esc ends the game with status 0: $status" test "$status" -eq 0
 check "nothing printed but the game's lines" saysnomore
+
+# The pad's buttons, as XInput gives them, in a file that the fake reads: A 1000, Back 20, the d-pad's
+# up 1, left 4 and right 8; no file, no pad.
+pad=$work/pad
+declare -A dpad=([Up]=1 [Left]=4 [Right]=8)
+press() { echo "$1" >"$pad"; }
+hold() { press "${dpad[$1]}"; }
+letgo() { press 0; }
+tap() { press "$1" && sleep 0.2 && press 0; }
+cp "$fakexinput" "$folder/"
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;xinput1_4=n,b" HOLLOWMINT_FAKEPAD=$(winepath -w "$pad") startgame "$folder/hollowmint.exe" "$folder"
+check "a pad connected after start, its A held, lays out another field within two seconds" laysout 2 press 1000
+press 0
+check "its d-pad moves or turns the character" arrowmoves hold letgo
+letgo
+check "letting go of it stops the character" within 10 still
+endby tap 20
+check "its Back ends the game with status 0: $status" test "$status" -eq 0
 
 # Windows turns Alt+F4 into the command that the window's close button gives.
 startgame "$folder/hollowmint.exe" "$folder"
