@@ -179,10 +179,9 @@ static void holdarrows(bool down)
 }
 
 // Frames as the idle loop runs them, from a fresh round.
-static double framerate(bool keysheld)
+// Frames as the idle loop runs them, in the round laid out now.
+static double framesnow()
 {
-    init();
-    holdarrows(keysheld);
     updatetime();
     long frames = 0;
     const auto start = benchclock::now();
@@ -191,8 +190,17 @@ static double framerate(bool keysheld)
         display();
         frames++;
     }
-    holdarrows(false);
     return frames / seconds(start);
+}
+
+// The same, from a fresh round.
+static double framerate(bool keysheld)
+{
+    init();
+    holdarrows(keysheld);
+    const double rate = framesnow();
+    holdarrows(false);
+    return rate;
 }
 
 static double barerate()
@@ -291,8 +299,9 @@ static int report(const char* self, int argc, char** argv)
     return 0;
 }
 
-// With a pad and without, in turns, in a game whose /dev/input is the folder that HOLLOWMINT_FAKEINPUT
-// names (tests/fakepad.cpp, preloaded): start-up, and the frames while it is connected and at rest.
+// With a pad and without, in a game whose /dev/input is the folder that HOLLOWMINT_FAKEINPUT names
+// (tests/fakepad.cpp, preloaded): start-up, and the frames while it is connected and at rest. Each
+// pair of runs plays one round, as rounds differ in what they draw, the pad's run first in every other.
 static int reportpads(const char* self, int argc, char** argv)
 {
     const std::string node = std::string(std::getenv("HOLLOWMINT_FAKEINPUT")) + "/event0";
@@ -300,24 +309,23 @@ static int reportpads(const char* self, int argc, char** argv)
     openwindow(&argc, argv);
     if (std::freopen("/dev/null", "w", stdout) == nullptr)
         return 1;
-    init();
     glutDisplayFunc(display);
-    std::vector<double> frames[2], startups[2];
+    std::vector<double> frames[2], startups[2], ratios;
     for (int i = 0; i < runs; i++) {
-        for (const int pads : {0, 1}) {
+        init();
+        for (const int pads : {i % 2, 1 - i % 2}) {
             const int pad = pads != 0 && mkfifo(node.c_str(), 0600) == 0 ? open(node.c_str(), O_RDWR) : -1;
             update(); // the game finds the pad, or finds it gone
-            frames[pads].push_back(framerate(false));
+            frames[pads].push_back(framesnow());
             startups[pads].push_back(runchild(self, "startup").seconds * 1000);
             if (pad >= 0 && close(pad) == 0)
                 unlink(node.c_str());
         }
+        ratios.push_back(frames[1].back() / frames[0].back());
     }
-    char ratio[64];
-    const figure none = summarise(frames[0]), one = summarise(frames[1]);
-    std::snprintf(ratio, sizeof ratio, "%.3f of none's; at least 0.98", one.median / none.median);
-    print(out, "frames/s, no pad", none, "", "");
-    print(out, "frames/s, a pad at rest", one, "", ratio);
+    print(out, "frames/s, no pad", summarise(frames[0]), "", "");
+    print(out, "frames/s, a pad at rest", summarise(frames[1]), "", "");
+    print(out, "  over none's, round by round", summarise(ratios), "", "at least 0.98");
     print(out, "start-up to first frame, no pad", summarise(startups[0]), "ms", "");
     print(out, "the same, a pad plugged in", summarise(startups[1]), "ms", "");
     std::fclose(out);
