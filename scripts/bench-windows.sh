@@ -36,23 +36,40 @@ overfloor() {
 }
 
 # A pad at rest, faked: on Linux a FIFO that the preloaded fake makes a pad, under Wine the fake XInput
-# beside a copy of the exe, its file saying that no button is down.
+# beside a copy of the exe, whose file says that no button is down; the game starts with neither.
 mkdir "$work/input" "$work/padgame"
-mkfifo "$work/input/event0"
-exec {pad}<>"$work/input/event0"
-echo 0 >"$work/padstate"
 cp "$windows" "$(dirname "$windows")/fakepad/xinput1_4.dll" "$work/padgame/"
-padrest() {
+padded() {
   case $1 in
     *.exe) WINEDLLOVERRIDES="$WINEDLLOVERRIDES;xinput1_4=n,b" HOLLOWMINT_FAKEPAD=$(winepath -w "$work/padstate") \
-             framerate "$work/padgame/${1##*/}" ;;
-    *) LD_PRELOAD=$(dirname "$1")/libfakepad.so HOLLOWMINT_FAKEINPUT=$work/input framerate "$1" ;;
+             startgame "$work/padgame/${1##*/}" "$PWD" ;;
+    *) LD_PRELOAD=$(dirname "$1")/libfakepad.so HOLLOWMINT_FAKEINPUT=$work/input startgame "$1" "$PWD" ;;
   esac
 }
-# The frames with the pad over those without, the two taken in turns.
+plugpad() {
+  case $1 in
+    *.exe) echo 0 >"$work/padstate" ;;
+    *) mkfifo "$work/input/event0" && exec {pad}<>"$work/input/event0" ;;
+  esac
+}
+unplugpad() {
+  case $1 in
+    *.exe) rm "$work/padstate" ;;
+    *) exec {pad}>&- && rm "$work/input/event0" ;;
+  esac
+}
+# The frames with the pad over those without, in the first round of one game, as rounds differ in what
+# they draw: Mesa's counts of its first three and a half seconds, then, plugged in and found, as many.
 overnopad() {
   local none one
-  none=$(framerate "$1") one=$(padrest "$1")
+  rm -rf "$work/hud" && mkdir "$work/hud"
+  GALLIUM_HUD=fps GALLIUM_HUD_DUMP_DIR=$work/hud padded "$1"
+  sleep 3.5
+  plugpad "$1"
+  sleep 5
+  quit >/dev/null
+  unplugpad "$1"
+  none=$(sed -n 2,7p "$work/hud/fps" | median) one=$(sed -n 12,17p "$work/hud/fps" | median)
   awk -v none="$none" -v one="$one" 'BEGIN { printf "%.3f\n", one / none }'
 }
 

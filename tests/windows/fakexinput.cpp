@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-// The file is read again at most every 20 ms, so that a frame pays little for the test's pad.
+// The file is read again at most every 100 ms, so that the frames pay little for the test's pad.
 extern "C" __declspec(dllexport) DWORD WINAPI XInputGetState(DWORD slot, XINPUT_STATE* state)
 {
-    const ULONGLONG readevery = 20;
+    const ULONGLONG readevery = 100;
     static ULONGLONG lastread;
     static bool connected;
     static unsigned buttons;
