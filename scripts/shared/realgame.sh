@@ -58,12 +58,13 @@ startx() {
 xsettled() { grep -qs . "$work/display" || ! kill -0 "$xpid" 2>/dev/null; } # serving, or gone
 
 # Polls a command until it succeeds, for up to a generous number of seconds, so that no check
-# assumes the machine's speed; fails if it never does.
+# assumes the machine's speed; fails if it never does. Timed in microseconds: a whole second of
+# SECONDS's may have all but run out as the wait begins.
 within() { # seconds, then the command
-  local until=$((SECONDS + $1))
+  local until=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000))
   shift
   until "$@"; do
-    [ $SECONDS -lt $until ] || return 1
+    [ "${EPOCHREALTIME/[.,]/}" -lt "$until" ] || return 1
     sleep 0.1
   done
 }
