@@ -22,7 +22,7 @@ namespace {
 
 const char* const inputfolder = "/dev/input";
 const char* const devicename = "event";
-// The devices that a pad brings along besides itself, by the words their names end with.
+// The devices that a pad brings along besides itself, by a word of their names.
 const char* const notpads[] = {"Touchpad", "Motion Sensors", "IMU"};
 const double stickdeadzone = 0.25; // of a stick's travel from its centre: a pad at rest is well within
 const int mostreads = 16;          // of a flood, a frame: the rest waits for the next, and no frame stalls
