@@ -38,17 +38,33 @@ static std::string faked(const char* path)
     return std::strncmp(path, input, std::strlen(input)) == 0 ? folder() + (path + std::strlen(input)) : path;
 }
 
-// open takes a mode only where it may make a file. open64, where a 32-bit build calls it, is the same.
-extern "C" int open(const char* path, int flags, ...)
+// open takes a mode only where it may make a file.
+static int openfaked(const char* path, int flags, va_list more)
 {
-    va_list more;
-    va_start(more, flags);
     const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(more, mode_t) : 0;
-    va_end(more);
     return next<int(const char*, int, ...)>("open64")(faked(path).c_str(), flags, mode);
 }
 
-extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+// open by both its names: a 32-bit build's headers give it open64's.
+extern "C" int fakeopen(const char* path, int flags, ...) __asm__("open");
+extern "C" int fakeopen(const char* path, int flags, ...)
+{
+    va_list more;
+    va_start(more, flags);
+    const int opened = openfaked(path, flags, more);
+    va_end(more);
+    return opened;
+}
+
+extern "C" int fakeopen64(const char* path, int flags, ...) __asm__("open64");
+extern "C" int fakeopen64(const char* path, int flags, ...)
+{
+    va_list more;
+    va_start(more, flags);
+    const int opened = openfaked(path, flags, more);
+    va_end(more);
+    return opened;
+}
 
 extern "C" DIR* opendir(const char* path)
 {
@@ -96,17 +112,35 @@ static int answer(const char* name, unsigned long request, void* reply)
     return 0;
 }
 
-extern "C" int ioctl(int device, unsigned long request, ...)
+// A FIFO of the folder's is answered; anything else goes on to the real call of the name given.
+static int ioctlfaked(const char* name, int device, unsigned long request, void* reply)
 {
-    va_list more;
-    va_start(more, request);
-    void* reply = va_arg(more, void*);
-    va_end(more);
     struct stat file;
     char path[PATH_MAX] = "";
     if (fstat(device, &file) == 0 && S_ISFIFO(file.st_mode) &&
         readlink(("/proc/self/fd/" + std::to_string(device)).c_str(), path, sizeof path - 1) > 0 &&
         std::strncmp(path, (folder() + '/').c_str(), folder().size() + 1) == 0)
         return answer(path + folder().size() + 1, request, reply);
-    return next<int(int, unsigned long, ...)>("ioctl")(device, request, reply);
+    return next<int(int, unsigned long, ...)>(name)(device, request, reply);
+}
+
+// ioctl by both its names: a 32-bit build with 64-bit times calls it __ioctl_time64.
+extern "C" int fakeioctl(int device, unsigned long request, ...) __asm__("ioctl");
+extern "C" int fakeioctl(int device, unsigned long request, ...)
+{
+    va_list more;
+    va_start(more, request);
+    void* reply = va_arg(more, void*);
+    va_end(more);
+    return ioctlfaked("ioctl", device, request, reply);
+}
+
+extern "C" int fakeioctltime64(int device, unsigned long request, ...) __asm__("__ioctl_time64");
+extern "C" int fakeioctltime64(int device, unsigned long request, ...)
+{
+    va_list more;
+    va_start(more, request);
+    void* reply = va_arg(more, void*);
+    va_end(more);
+    return ioctlfaked("__ioctl_time64", device, request, reply);
 }
