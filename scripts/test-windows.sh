@@ -18,7 +18,7 @@ trap 'stopwine; finish' EXIT
 status=0
 (cd "$out/game" && ctest --output-on-failure) || status=1
 compared=scene.aroundanditsstripsarewrittenforcomparing
-(cd "$linux/tests/assets" && ../drawing_test --gtest_filter=$compared >/dev/null) || status=1
+(cd "$linux/tests/assets" && ../drawing_test --gtest_filter=$compared --gtest_brief=1) || status=1
 bash "$tests/windows/samepictures_test.sh" "$linux/tests/assets" "$out/game/tests/assets" || status=1
 (cd "$tests/../assets" && bash "$tests/windows/windows_test.sh" "$out/hollowmint-$version-windows-x86_64.zip" "$version") || status=1
 (cd "$tests/../assets" && bash "$tests/windows/installer_test.sh" "$out/hollowmint-$version-setup.exe" "$version") || status=1
