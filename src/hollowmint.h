@@ -154,6 +154,7 @@ void playpads(const padstate& pads);
 // The windowing system's own part, one file per system in platform/ (x11.cpp, win32.cpp or web.cpp,
 // with evdev.cpp reading Linux's pads beside x11.cpp), as the build picks.
 // Arrows are bits, 1 << (GLUT's key code - GLUT_KEY_LEFT): left, up, right, down.
+const unsigned arrowleft = 1, arrowup = 2, arrowright = 4, arrowdown = 8;
 unsigned arrowsdown(); // the arrows that are down now, whichever window has the keyboard
 void findpictures();   // before anything is loaded: the folder the strips are read from becomes current
 void namewindow();     // tells the desktop whose window it is: the taskbar's icon and grouping

@@ -26,7 +26,6 @@ const char* const devicename = "event";
 const char* const notpads[] = {"Touchpad", "Motion Sensors", "IMU"};
 const double stickdeadzone = 0.25; // of a stick's travel from its centre: a pad at rest is well within
 const int mostreads = 16;          // of a flood, a frame: the rest waits for the next, and no frame stalls
-const unsigned left = 1, up = 2, right = 4, down = 8;
 
 // The buttons the game takes, each as the arrow or the button it presses.
 struct button {
@@ -34,7 +33,8 @@ struct button {
     unsigned arrow, press;
 };
 const button buttons[] = {
-    {BTN_DPAD_LEFT, left, 0}, {BTN_DPAD_UP, up, 0}, {BTN_DPAD_RIGHT, right, 0}, {BTN_DPAD_DOWN, down, 0},
+    {BTN_DPAD_LEFT, arrowleft, 0}, {BTN_DPAD_UP, arrowup, 0},
+    {BTN_DPAD_RIGHT, arrowright, 0}, {BTN_DPAD_DOWN, arrowdown, 0},
     {BTN_SOUTH, 0, padstart}, {BTN_START, 0, padstart}, {BTN_SELECT, 0, padback},
 };
 
@@ -246,7 +246,8 @@ int tilt(const axis& a, double deadzone)
 
 unsigned arrowsfor(int across, int downward)
 {
-    return (across < 0 ? left : 0) | (downward < 0 ? up : 0) | (across > 0 ? right : 0) | (downward > 0 ? down : 0);
+    return (across < 0 ? arrowleft : 0) | (downward < 0 ? arrowup : 0) | (across > 0 ? arrowright : 0) |
+           (downward > 0 ? arrowdown : 0);
 }
 
 padstate stateof(const pad& p)

@@ -58,10 +58,10 @@ static unsigned arrowsof(const XINPUT_GAMEPAD& pad)
 {
     const SHORT deadzone = XINPUT_GAMEPAD_LEFT_THUMB_DEADZONE;
     const WORD b = pad.wButtons;
-    return ((b & XINPUT_GAMEPAD_DPAD_LEFT) || pad.sThumbLX < -deadzone ? 1u : 0) |
-           ((b & XINPUT_GAMEPAD_DPAD_UP) || pad.sThumbLY > deadzone ? 2u : 0) |
-           ((b & XINPUT_GAMEPAD_DPAD_RIGHT) || pad.sThumbLX > deadzone ? 4u : 0) |
-           ((b & XINPUT_GAMEPAD_DPAD_DOWN) || pad.sThumbLY < -deadzone ? 8u : 0);
+    return ((b & XINPUT_GAMEPAD_DPAD_LEFT) || pad.sThumbLX < -deadzone ? arrowleft : 0) |
+           ((b & XINPUT_GAMEPAD_DPAD_UP) || pad.sThumbLY > deadzone ? arrowup : 0) |
+           ((b & XINPUT_GAMEPAD_DPAD_RIGHT) || pad.sThumbLX > deadzone ? arrowright : 0) |
+           ((b & XINPUT_GAMEPAD_DPAD_DOWN) || pad.sThumbLY < -deadzone ? arrowdown : 0);
 }
 
 // The slots with a pad are read every frame. An empty one is costly to ask, so one slot is tried each
