@@ -171,15 +171,19 @@ height() { xwininfo -id "$window" | awk '/Height/{print $NF}'; }
 
 # A held arrow changes the field. Each is tried in turn, as one may push the character against an edge;
 # the one that moves it is left held, named in $held. The keyboard's arrows, or as the two commands
-# given hold and let go of an arrow by its name.
+# given hold and let go of an arrow by its name. A round may lay the character under the counter or
+# the bar, which field() leaves out, or box it in: then Insert lays out another, up to three.
 arrowmoves() {
   local hold=${1:-xdotool keydown} letgo=${2:-xdotool keyup} at
-  for held in Right Left Up; do
-    within 60 settled
-    at=$(field)
-    $hold "$held"
-    within 3 fieldisnot "$at" && return 0
-    $letgo "$held"
+  for _ in 1 2 3; do
+    for held in Right Left Up; do
+      within 60 settled
+      at=$(field)
+      $hold "$held"
+      within 3 fieldisnot "$at" && return 0
+      $letgo "$held"
+    done
+    xdotool key Insert
   done
   return 1
 }
