@@ -234,18 +234,19 @@ check "nothing printed but the game's lines" saysnomore
 
 # Under a window manager, which reads a window's class as it takes the window: openbox says what it read.
 # A slow one takes seconds to take the window and give it the keyboard, so Esc waits for both. Openbox
-# says what went wrong, if anything did; the games start once it has taken a window of its own, its
-# start-up done, as an emulated machine's openbox takes many seconds for it.
-openbox >"$work/openbox" 2>&1 &
-wm=$!
+# says what went wrong, if anything did. A window mapped while openbox starts up may never be taken (4
+# starts of 30 here), so a window of the test's own is on the screen first, for openbox to take as its
+# start-up ends; the games start after that.
 xmessage -name probe probe 2>/dev/null &
 probe=$!
-manages() {
-  local found
-  found=$(xdotool search --name '^probe$' 2>/dev/null | head -n 1) && [ -n "$found" ] &&
-    xprop -id "$found" WM_STATE 2>/dev/null | grep -q 'window state: Normal'
-}
-check "openbox takes a window: $(tail -n 3 "$work/openbox" | tr '\n' ' ')" within 120 manages || summary
+probewindow() { found=$(xdotool search --name '^probe$' 2>/dev/null | head -n 1) && [ -n "$found" ]; }
+mapped() { probewindow && xwininfo -id "$found" | grep -q 'Map State: IsViewable'; }
+manages() { probewindow && xprop -id "$found" WM_STATE 2>/dev/null | grep -q 'window state: Normal'; }
+within 60 mapped
+openbox >"$work/openbox" 2>&1 &
+wm=$!
+within 60 manages
+check "openbox takes a window: $(tail -n 3 "$work/openbox" | tr '\n' ' ')" manages || summary
 kill "$probe"
 taken() {
   xprop -id "$window" WM_STATE | grep -q 'window state: Normal' &&
