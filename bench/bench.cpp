@@ -178,7 +178,6 @@ static void holdarrows(bool down)
         glutMainLoopEvent();
 }
 
-// Frames as the idle loop runs them, from a fresh round.
 // Frames as the idle loop runs them, in the round laid out now.
 static double framesnow()
 {
